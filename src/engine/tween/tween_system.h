@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TweenSystem {
+ public:
+  void advance();
+};
+
+}  // namespace engine
