@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/math.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class World;
+
+// Draws a world at the output's real resolution, between black bars where the aspects differ.
+class Renderer {
+ public:
+  // `target` must outlive it.
+  explicit Renderer(SDL_Renderer* target);
+  ~Renderer();
+
+  bool showColliders = false;
+
+  // Leaves presenting the frame to the caller.
+  void draw(World& world);
+
+  // The camera's screen point under a point of the window, given as mouse events do: from the upper left, in
+  // the units of `windowSize`. A point on a bar lies outside the screen.
+  static Vec2 toScreenPoint(const Camera& camera, Vec2 windowPoint, Vec2 windowSize);
+
+  // For when the graphics device has lost them.
+  void forgetTextures();
+
+ private:
+  SDL_Renderer* target_;
+  std::unique_ptr<Canvas> canvas_;
+};
+
+// Writes the frame as a PNG file of the camera's screen size. Needs no window. Raises an Error on failure.
+void saveScreenshot(World& world, const std::filesystem::path& file, bool showColliders = false);
+
+}  // namespace engine
