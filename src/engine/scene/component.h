@@ -58,6 +58,7 @@ class Component : public Entity {
   virtual Behaviour* asBehaviour() { return nullptr; }
   // The engine's own bookkeeping, ahead of onEnable and onDisable.
   virtual void setLive(bool) {}
+  void create();
   void refreshLiveness();
 
   Object* owner_ = nullptr;

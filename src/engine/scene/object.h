@@ -50,7 +50,8 @@ class Object final : public Entity, public Transform {
   void setParentKeepingLocal(ObjectRef parent);
   bool isWithin(const Object& ancestor) const;  // true of itself too
 
-  // These see inactive objects too. `child` reports a miss to the test tools; `findChild` expects one.
+  // These see inactive objects too, and ".." in a path is the parent. `child` reports a miss to the test
+  // tools; `findChild` expects one.
   ObjectRef child(std::string_view path) const;
   ObjectRef findChild(std::string_view path) const;
   ObjectRef findDescendant(std::string_view name) const;

@@ -71,7 +71,8 @@ class World {
   friend void replaceScenes(std::string_view);
 
   template <class T>
-  void doom(Ref<T> target, std::vector<Ref<T>>& list);
+  static void doom(Ref<T> target, std::vector<Ref<T>>& list);
+  void updateBehaviours();
   void tellBehaviours(void (Behaviour::*callback)());
   // Removals first, then starts, until neither is left.
   void settle();
@@ -79,7 +80,8 @@ class World {
   void runRemovals();
   void runStarts();
   void retire(Component& component);
-  void remove(Object& object);
+  void retireTree(Object& object);
+  void deleteTree(Object& object);
 
   int64_t tickCount_ = 0;
   bool quitRequested_ = false;

@@ -1,0 +1,249 @@
+#include "support/world_test.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> diary;
+std::vector<std::string> takeDiary() { return std::exchange(diary, {}); }
+
+struct Diarist : Behaviour {
+  std::string word;
+
+  Diarist() {
+    listen("note", &Diarist::note);
+    listen("later", &Diarist::noteAfter);
+  }
+  void note(const std::string& what) { diary.push_back(word + what); }
+  Routine noteAfter(float delay) {
+    co_await seconds(delay);
+    note(fmt::format(" woke {}", world().tickCount()));
+  }
+  void load(const Fields& fields) override { fields.read("word", word); }
+  void onStart() override { note(" start"); }
+  void onDestroy() override { note(" destroy"); }
+};
+REGISTER_COMPONENT(Diarist);
+
+struct Counter : Behaviour {
+  int updates = 0;
+  void onUpdate() override { ++updates; }
+};
+
+struct Lookout : Behaviour {
+  void onEnteredView() override { diary.push_back("in"); }
+  void onLeftView() override { diary.push_back("out"); }
+};
+
+class SceneTest : public WorldTest {
+ protected:
+  SceneTest() { diary.clear(); }
+
+  Ref<Diarist> started(const std::string& word) {
+    const auto diarist = createObject(word)->add<Diarist>();
+    diarist->word = word;
+    tick();
+    diary.clear();
+    return diarist;
+  }
+};
+
+TEST_F(SceneTest, RemovalsFinishBeforeStartsWhichComeBeforeTheNextTicksWaits) {
+  const auto old = started("old");
+  const auto host = started("host");
+  host->start([&]() -> Routine {
+    co_await nextTick();
+    createObject("new")->add<Diarist>()->word = "new";
+    destroy(old->object());
+    destroy(old->object());
+    old->note(" still here");
+    co_await nextTick();
+    host->note(" goes on");
+  });
+  tick(2);
+  EXPECT_THAT(takeDiary(), ElementsAre("old still here", "old destroy", "new start", "host goes on"));
+}
+
+TEST_F(SceneTest, BehaviourRemovedBeforeItsStartNeverStarts) {
+  destroy(createObject("a")->add<Diarist>());
+  tick();
+  EXPECT_THAT(takeDiary(), ElementsAre(" destroy"));
+}
+
+TEST_F(SceneTest, DeadHandleStaysDeadWhenItsSlotIsReusedAndEndsOnlyItsRoutine) {
+  const auto host = started("host");
+  const ObjectRef gone = createObject("gone");
+  destroy(gone);
+  tick();
+  createObject("successor");
+  EXPECT_FALSE(gone);
+  host->after(0, [&] { gone->setName("x"); });
+  host->start(host->noteAfter(0));
+  tick();
+  EXPECT_THAT(takeProblems(), ElementsAre(AllOf(HasSubstr("Error : "), HasSubstr("destroyed"))));
+  EXPECT_THAT(takeDiary(), ElementsAre(HasSubstr("host woke")));
+}
+
+TEST_F(SceneTest, RoutinesResumeInOrderOfDueTime) {
+  const auto a = started("a"), b = started("b"), c = started("c");
+  a->start(a->noteAfter(0.1f));
+  b->start(b->noteAfter(0.09f));
+  c->start(c->noteAfter(0.1f));
+  c->start(c->noteAfter(0));
+  tick(10);
+  EXPECT_THAT(takeDiary(), ElementsAre("c woke 4", "b woke 9", "a woke 9", "c woke 9"));
+}
+
+TEST_F(SceneTest, StopByNameEndsEveryRunOfThatNameAlsoInsideAnAwaitedRoutine) {
+  const auto a = started("a");
+  send(a->object(), "later", 1);
+  a->start([&]() -> Routine { co_await a->noteAfter(1); }, "later");
+  a->start([&]() -> Routine {
+    co_await a->noteAfter(0.5f);
+    a->note(" after");
+  });
+  a->stop("later");
+  runFor(2);
+  EXPECT_THAT(takeDiary(), ElementsAre("a woke 31", "a after"));
+}
+
+TEST_F(SceneTest, RoutineHostedElsewhereEndsWithTheBehaviourItBelongsTo) {
+  const auto host = started("host"), subject = started("subject");
+  host->start(subject->noteAfter(1));
+  destroy(subject);
+  runFor(2);
+  EXPECT_THAT(takeDiary(), ElementsAre("subject destroy"));
+}
+
+TEST_F(SceneTest, DisablingStopsOnlyUpdatesAndDeactivatingEndsRoutinesToo) {
+  const auto a = started("a");
+  const auto counter = a->object()->add<Counter>();
+  int calls = 0;
+  counter->every(kTickSeconds, [&] { ++calls; });
+  tick(2);
+  counter->setEnabled(false);
+  tick(2);
+  EXPECT_EQ(std::pair(counter->updates, calls), std::pair(2, 4));
+
+  counter->setEnabled(true);
+  a->object()->setActive(false);
+  EXPECT_FALSE(find("a"));
+  a->object()->setActive(true);
+  tick(2);
+  EXPECT_EQ(std::pair(counter->updates, calls), std::pair(4, 4));
+}
+
+TEST_F(SceneTest, MessagesReachUnstartedAndDisabledBehavioursAndMissesAreReported) {
+  const ObjectRef object = make(R"(<Object><Diarist word="a"/><Diarist word="b" enabled="false"/></Object>)");
+  send(object, "note", "!");
+  sendOptional(object, "unheard");
+  EXPECT_THAT(takeDiary(), ElementsAre("a!", "b!"));
+  EXPECT_THAT(takeProblems(), IsEmpty());
+  send(object, "unheard");
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("unheard")));
+}
+
+TEST_F(SceneTest, MirroringFlipsXAndDepthAndReparentingKeepsTheWorldPose) {
+  const ObjectRef root = make(R"(<Object at="1 0 -2" rotation="5 180 90" scale="2 2 7">
+                                   <Object name="tip" at="0 1 -1" rotation="30"/></Object>)");
+  const ObjectRef tip = root->child("tip");
+  const Vec2 right = tip->right();
+  EXPECT_LT(glm::distance(tip->position(), Vec3(3, 0, -1)), 1e-4);
+  tip->setParent({});
+  EXPECT_LT(glm::distance(tip->position(), Vec3(3, 0, -1)), 1e-4);
+  EXPECT_LT(glm::distance(tip->right(), right), 1e-4);
+  root->setRotation({-10, 365, 0});
+  EXPECT_EQ(root->rotation(), Vec3(350, 5, 0));
+}
+
+TEST_F(SceneTest, TemplatesExtendOneAnotherWithParameters) {
+  addResource("templates/Base.xml", R"(<Object tag="t"><Parameters who="nobody"/><Diarist word="$who"/>
+      <Object name="kept" at="1 0"><Diarist word="${who}s"/></Object><Object name="dropped"/></Object>)");
+  const ObjectRef object = make(R"(<Object extends="base" who="cat">
+      <Object name="kept" at="2 0"/><Object name="dropped" remove="true"/><Object name="own" extends="BASE"/></Object>)");
+  tick();
+  EXPECT_THAT(takeDiary(), ElementsAre("cat start", "cats start", "nobody start", "nobodys start"));
+  EXPECT_EQ(object->tag(), "t");
+  EXPECT_EQ(object->childAt(0)->position().x, 2);
+  EXPECT_FALSE(object->findChild("dropped"));
+  EXPECT_EQ(instantiate("base")->name(), "Base(Clone)");
+}
+
+TEST_F(SceneTest, FaultyTemplatesNameTheirFileAndLine) {
+  for (const auto& [xml, complaint] : std::map<std::string, std::string>{
+           {"<Object>\n<Object></Objekt>", "mismatch"},
+           {"<Object>\n<Dairist/></Object>", "Dairist"},
+           {"<Object>\n<Diarist wrod='a'/></Object>", "wrod"},
+           {"<Object>\n<Object at='1 x'/></Object>", "1 x"},
+           {"<Object>\n<Object extends='nothing'/></Object>", "nothing"},
+           {"<Object>\n<Sprite name='no-such-picture'/></Object>", "no-such-picture"}}) {
+    make(xml);
+    EXPECT_THAT(takeProblems(), ElementsAre(AllOf(HasSubstr(".xml:2"), HasSubstr(complaint))));
+  }
+}
+
+TEST_F(SceneTest, PoolNumbersAreFreeAgainAfterADestroyAndCopiesKeepTheirLooks) {
+  addResource("templates/pool/puff.xml", R"(<Object><Sprite name="dot"/><Diarist word="w"/></Object>)");
+  const ObjectRef first = takeFromPool("puff"), second = takeFromPool("puff");
+  EXPECT_EQ(second->name(), "puff(Clone)1");
+  destroy(first);
+  tick();
+  EXPECT_EQ(takeFromPool("puff")->name(), "puff(Clone)0");
+
+  second->sprite()->show("glow");
+  const ObjectRef copy = duplicate(second);
+  EXPECT_EQ(copy->sprite()->imageName(), "glow");
+  EXPECT_EQ(copy->get<Diarist>()->word, "w");
+}
+
+TEST_F(SceneTest, ReplacingScenesSparesOnlyMarkedObjects) {
+  addResource("templates/scenes/first.xml", R"(<Scene><Object name="fresh"/></Scene>)");
+  createObject("kept")->surviveSceneChanges();
+  createObject("lost");
+  replaceScenes("first");
+  tick();
+  EXPECT_TRUE(find("kept") && find("fresh") && !find("lost"));
+}
+
+TEST_F(SceneTest, ViewEventsFireOnCrossingTheEdgeOnly) {
+  const ObjectRef object = make(R"(<Object at="30 0"><Sprite name="dot"/></Object>)");
+  object->add<Lookout>();
+  for (const float x : {30, 0, 1, 30, 40}) {
+    object->setX(x);
+    tick();
+  }
+  EXPECT_THAT(takeDiary(), ElementsAre("in", "out"));
+}
+
+TEST_F(SceneTest, TapHitsTheNearestLiveColliderWithinItsRayAndClip) {
+  const ObjectRef all = make(R"(<Object>
+      <Object name="far" at="0 0 0"><Tap size="4"/></Object>
+      <Object name="near" at="0 0 -5"><Tap size="2"/></Object>
+      <Object name="off" at="0 0 -9"><Tap size="9" enabled="false"/></Object>
+      <Object><ClipRegion size="1" offset="0 3"/><Object name="clipped" at="0 0 -8"><Tap size="9"/></Object></Object>
+    </Object>)");
+  EXPECT_EQ(pick({0, 0}, 10), all->child("near"));
+  EXPECT_EQ(pick({1.5, 0}), all->child("far"));
+  EXPECT_FALSE(pick({1.5, 0}, 10));
+  EXPECT_EQ(pick({0, 3})->name(), "clipped");
+}
+
+TEST_F(SceneTest, QuickClickSpansTwoTicksAndOneBackKeyActsOnce) {
+  input().press({640, 360});
+  input().release({640, 360});
+  input().pressBackKey();
+  tick();
+  EXPECT_EQ(input().touch(TouchPhase::Began)->point, Camera::kCentre);
+  EXPECT_TRUE(input().takeBackKey());
+  EXPECT_FALSE(input().takeBackKey());
+  tick();
+  EXPECT_TRUE(input().touch(TouchPhase::Ended));
+  tick();
+  EXPECT_FALSE(input().touch());
+}
+
+}  // namespace
