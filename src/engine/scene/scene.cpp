@@ -83,6 +83,13 @@ ObjectRef find(std::string_view nameOrPath) {
   return first ? first->findChild(rest) : ObjectRef();
 }
 
+ObjectRef findFromRoot(std::string_view path) {
+  const std::string_view name = path.substr(0, path.find('/'));
+  const Object* root = world().objects().findFirst(
+      [&](const Object& object) { return object.name() == name && !object.parent(); });
+  return root ? root->findChild(path.substr(name.size())) : ObjectRef();
+}
+
 ObjectRef findWithTag(std::string_view tag) {
   return world().activeObjects.findFirst([&](const Object& object) { return object.tag() == tag; });
 }

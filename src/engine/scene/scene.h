@@ -35,6 +35,9 @@ ObjectRef findWithTag(std::string_view tag);
 std::vector<ObjectRef> findAllWithTag(std::string_view tag);
 std::vector<ObjectRef> activeObjects();
 
+// By a path from a root object, active or not.
+ObjectRef findFromRoot(std::string_view path);
+
 template <class T>
 std::vector<Ref<T>> findAll() {
   std::vector<Ref<T>> matches;

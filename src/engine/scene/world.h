@@ -46,6 +46,7 @@ class World {
 
   int64_t tickCount() const { return tickCount_; }
   double time() const { return static_cast<double>(tickCount_) / kTicksPerSecond; }
+  const Roster<Object>& objects() const { return objects_; }
   std::size_t objectCount() const { return objects_.size(); }
 
   Camera camera;

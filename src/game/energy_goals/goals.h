@@ -1,0 +1,53 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// An active goal: a row of goalInfo, and how far the player has come.
+struct goals {
+  int id = 0;
+  std::string name;
+  std::string shortName;  // its key, which says what counts for it
+  int rewardUnit = 0;     // a Currency
+  int rewardQty = 0;
+  int status = 0;  // 1 once paid
+  std::string dateCompleted;
+  int priority = 0;
+  int limit = 0;
+  int currentValue = 0;
+  std::string goal_title;
+  std::string goal_achId;
+};
+
+// Picks goals by their key: the whole of it, or with keyContaining() a part.
+struct GoalKey {
+  constexpr GoalKey(const char* whole) : text(whole) {}
+  constexpr GoalKey(std::string_view someText, bool isPart) : text(someText), partial(isPart) {}
+
+  bool matches(const goals& goal) const;
+
+  std::string_view text;
+  bool partial = false;
+};
+
+constexpr GoalKey keyContaining(std::string_view part) { return {part, true}; }
+
+// Which of the matching active goals an event counts for, in slot order.
+enum class GoalScope { First, Every, UntilOneCompletes };
+
+// Raises the progress of matching goals, and reports each that is at or past its limit to the goal queue,
+// which ignores a repeated report.
+void countGoal(GoalKey key, int amount = 1, GoalScope scope = GoalScope::First);
+void countGoal(std::initializer_list<GoalKey> keys, int amount, GoalScope scope);
+
+// For rules that do more than add. A slot is a place in s_mainCamera::mlist_notCompletedGoals.
+std::optional<int> findGoalSlot(GoalKey key);
+// Returns whether the goal is complete by it.
+bool setGoalProgress(int slot, int progress);
+void completeGoal(int slot);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/play/game_play_object.h"
+
+namespace game {
+
+REGISTER_COMPONENT(GamePlayObject);
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/shell/wallet.h"
+
+#include <algorithm>
+
+#include "game/play/level_controller.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/prefs.h"
+
+namespace game {
+
+int balanceOf(Currency currency) {
+  if (currency == Currency::Energy) return s_mainCamera::energy;
+  return static_cast<int>(currency == Currency::Coins ? s_mainCamera::Coins : s_mainCamera::Gems);
+}
+
+void changeBalance(Currency currency, int amount) {
+  if (currency == Currency::Energy) {
+    s_mainCamera::energy = std::clamp(s_mainCamera::energy + amount, 0, s_mainCamera::FullEnergy);
+    prefs::TotalEnergy.set(s_mainCamera::energy);
+  } else {
+    const bool coins = currency == Currency::Coins;
+    float& balance = coins ? s_mainCamera::Coins : s_mainCamera::Gems;
+    balance = std::max(0.0f, balance + static_cast<float>(amount));
+    (coins ? prefs::TotalCoins : prefs::TotalGems).set(balance);
+  }
+  refreshCounters();
+}
+
+void earn(Currency currency, int amount) {
+  changeBalance(currency, amount);
+  if (currency == Currency::Coins) send(mainCamera(), "collectCoins", amount);
+}
+
+void spend(Currency currency, int amount) {
+  changeBalance(currency, -amount);
+  if (currency == Currency::Coins) send(mainCamera(), "spendCoins", amount);
+  if (currency == Currency::Gems) send(mainCamera(), "spendGems", amount);
+}
+
+void refreshCounters() { sendOptional(mainCamera(), inLevel() ? "updateData" : "update_Data"); }
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace game {
+
+// Numbered as the database's unit columns are.
+enum class Currency { Coins = 1, Gems = 2, Energy = 3 };
+
+int balanceOf(Currency currency);
+inline bool canAfford(Currency currency, int price) { return balanceOf(currency) >= price; }
+
+// Changes a balance, stores it and refreshes the counters on show. It never goes below 0, nor energy above
+// full.
+void changeBalance(Currency currency, int amount);
+
+// The same, and it counts for the goals about collecting coins and spending coins or gems.
+void earn(Currency currency, int amount);
+void spend(Currency currency, int amount);
+
+// Of the level's HUD or of the menus, whichever is live.
+void refreshCounters();
+
+}  // namespace game

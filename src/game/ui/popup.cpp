@@ -1,0 +1,45 @@
+#include "game/ui/popup.h"
+
+#include <algorithm>
+
+#include "game/menus/lab_map_scroll.h"
+#include "game/shell/menu_hub.h"
+
+namespace game {
+
+Popup::Popup() {
+  listen("setBool", &Popup::rearm);
+  listen("setBoolFalse", &Popup::disarm);
+}
+
+void Popup::onUpdate() {
+  if (!takesInput()) return;
+  const ObjectRef tapped = touchedObject(tapPhase, rayLength);
+  if (tapped && (!ownButtonsOnly || tapped->isWithin(owner()))) {
+    const auto button = std::ranges::find_if(buttons_, [&](const Button& each) {
+      return each.partial ? contains(tapped->name(), each.name) : tapped->name() == each.name;
+    });
+    if (button != buttons_.end()) return start(answer(&*button, tapped));
+  }
+  if (backKey_.handler && takesBackKey() && input().takeBackKey()) start(answer(&backKey_, {}));
+}
+
+bool Popup::takesBackKey() const { return s_touch_handler::allow_backPress; }
+
+Routine Popup::answer(const Button* button, ObjectRef tapped) {
+  const Press& press = button->press;
+  if (press.lock) allow_click = false;
+  if (press.punch) punchButton(tapped);
+  if (press.sound) playOwnSound(object());
+  if (press.wait > 0) co_await seconds(press.wait);
+  button->handler(tapped);
+}
+
+Routine Popup::closeOverMenu() {
+  s_menu_scroll::release();
+  closePopup(object());
+  co_await seconds(0.5);
+  s_menu_scroll::do_click = 0;
+}
+
+}  // namespace game
