@@ -28,8 +28,8 @@ struct Cell {
 };
 
 Cell makeCell(const SpriteImage& image, float pixelsPerUnit, TTF_Font* font) {
-  const std::string svg = image.toSvg();
   const Vec2 size = glm::ceil(image.bounds.size() * pixelsPerUnit);
+  const std::string svg = image.toSvg(size);
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* picture = IMG_LoadSizedSVG_RW(source, static_cast<int>(size.x), static_cast<int>(size.y));
   SDL_RWclose(source);

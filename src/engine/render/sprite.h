@@ -7,6 +7,7 @@
 
 namespace engine {
 
+struct SpriteCollection;
 struct SpriteImage;
 
 // Shows one picture of a collection, with its pivot on the object.
@@ -19,7 +20,7 @@ class Sprite : public Drawable {
   // The share of its width that is shown, from the left. For progress bars.
   float fill = 1;
 
-  // An unknown picture is reported, and leaves the sprite as it was.
+  // An unknown picture is reported, and leaves the sprite as it was. The empty name shows nothing.
   void show(std::string_view imageName);
   void show(int indexInCollection);
   const std::string& imageName() const;  // empty when it shows nothing
@@ -32,6 +33,7 @@ class Sprite : public Drawable {
 
  private:
   const SpriteImage* image_ = nullptr;
+  const SpriteCollection* collection_ = nullptr;  // of the last picture shown
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/drawable.h"
+#include "engine/render/typeface.h"
 
 namespace engine {
 
-enum class Font { Heading, Body };
+struct TextLayout;
 
 // Which point of the text's block stands on the object. Lines are aligned to the same side.
 enum class Anchor {
@@ -34,9 +36,11 @@ class Text : public Drawable {
   Vec2 box{0};
   // Breaks lines between words at the box's width, before shrinking.
   bool wrap = false;
+  bool caret = false;  // a bar after the last letter
 
   void set(std::string text) { text_ = std::move(text); }
   const std::string& value() const { return text_; }
+  const TextLayout& layout() const;
 
   Rect localBounds() const override;
   void draw(Canvas& canvas) const override;
@@ -44,6 +48,7 @@ class Text : public Drawable {
 
  private:
   std::string text_;
+  mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace engine

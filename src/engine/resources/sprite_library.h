@@ -26,8 +26,8 @@ struct SpriteImage {
   } slice;
   const Fields* symbol = nullptr;
 
-  // A self-contained SVG document of this picture, in the plain subset that the rasteriser reads.
-  std::string toSvg() const;
+  // A self-contained SVG document of this picture at that size, in the subset that the rasteriser reads.
+  std::string toSvg(Vec2 pixels) const;
 };
 
 // One file of sprites/.

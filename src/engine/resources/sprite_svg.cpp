@@ -9,14 +9,15 @@ constexpr int kDeepestUse = 16;
 
 class SvgWriter {
  public:
-  std::string write(const SpriteImage& image) {
+  std::string write(const SpriteImage& image, Vec2 pixels) {
     const Vec2 size = image.bounds.size() * kSvgUnitsPerWorldUnit;
     const Vec2 corner = Vec2(image.bounds.min.x, -image.bounds.max.y) * kSvgUnitsPerWorldUnit;
     writeGroup(*image.symbol, {image.collection, "#ffffff", 1, 0});
     return fmt::format(
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{6}" height="{7}" viewBox="0 0 {0} {1}")svg"
+        R"svg( preserveAspectRatio="none">)svg"
         R"svg(<defs>{2}</defs><g transform="translate({3} {4})">{5}</g></svg>)svg",
-        size.x, size.y, gradients_, -corner.x, -corner.y, body_);
+        size.x, size.y, gradients_, -corner.x, -corner.y, body_, pixels.x, pixels.y);
   }
 
  private:
@@ -126,6 +127,6 @@ class SvgWriter {
 
 }  // namespace
 
-std::string SpriteImage::toSvg() const { return SvgWriter().write(*this); }
+std::string SpriteImage::toSvg(Vec2 pixels) const { return SvgWriter().write(*this, pixels); }
 
 }  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+struct Tap {
+  int index;
+  float weight;
+};
+
+// The source pixels under each span. Widening a span to one pixel makes enlarging a linear blend.
+std::vector<std::vector<Tap>> tapsOf(std::span<const Span> spans, int limit) {
+  std::vector<std::vector<Tap>> all;
+  for (const Span& span : spans) {
+    const float width = std::max(span.to - span.from, 1.0f);
+    const float from = (span.from + span.to - width) / 2;
+    std::vector<Tap>& taps = all.emplace_back();
+    for (float edge = std::floor(from); edge < from + width; ++edge) {
+      const float covered = std::min(edge + 1, from + width) - std::max(edge, from);
+      taps.push_back({std::clamp(static_cast<int>(edge), 0, limit - 1), covered / width});
+    }
+  }
+  return all;
+}
+
+uint8_t toByte(float value) { return static_cast<uint8_t>(value + 0.5f); }
+
+Pixel average(const Bitmap& source, const std::vector<Tap>& columns, const std::vector<Tap>& rows) {
+  float blue = 0, green = 0, red = 0, alpha = 0;
+  for (const Tap& row : rows) {
+    const Pixel* line = &source.at(0, row.index);
+    for (const Tap& column : columns) {
+      const Pixel& pixel = line[column.index];
+      const float weight = row.weight * column.weight * pixel.a;
+      blue += weight * pixel.b;
+      green += weight * pixel.g;
+      red += weight * pixel.r;
+      alpha += weight;
+    }
+  }
+  if (alpha == 0) return {};
+  return {toByte(blue / alpha), toByte(green / alpha), toByte(red / alpha), toByte(alpha)};
+}
+
+}  // namespace
+
+Pixel Pixel::of(Color color) {
+  const Color bytes = glm::clamp(color, 0.0f, 1.0f) * 255.0f;
+  return {toByte(bytes.b), toByte(bytes.g), toByte(bytes.r), toByte(bytes.a)};
+}
+
+std::vector<Span> divide(Span whole, int count) {
+  std::vector<Span> spans;
+  for (int i = 0; i < count; ++i) {
+    const float step = (whole.to - whole.from) / count;
+    spans.push_back({whole.from + step * i, whole.from + step * (i + 1)});
+  }
+  return spans;
+}
+
+Bitmap::Bitmap(PixelSize size, Pixel fill) : width(size.x), height(size.y), pixels(size.x * size.y, fill) {}
+
+Bitmap Bitmap::take(SDL_Surface* surface) {
+  SDL_Surface* converted = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0) : nullptr;
+  SDL_FreeSurface(surface);
+  if (!converted) throw Error("cannot make a picture: {}", SDL_GetError());
+  Bitmap bitmap({converted->w, converted->h});
+  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_BGRA32, converted->pixels, converted->pitch,
+                    SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+  SDL_FreeSurface(converted);
+  return bitmap;
+}
+
+bool Bitmap::opaque() const {
+  return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
+Bitmap Bitmap::resampled(std::span<const Span> columns, std::span<const Span> rows) const {
+  const auto columnTaps = tapsOf(columns, width);
+  const auto rowTaps = tapsOf(rows, height);
+  Bitmap result(PixelSize(columns.size(), rows.size()));
+  Pixel* next = result.pixels.data();
+  for (const auto& row : rowTaps) {
+    for (const auto& column : columnTaps) *next++ = average(*this, column, row);
+  }
+  return result;
+}
+
+Bitmap Bitmap::resized(PixelSize wanted) const {
+  if (wanted == size()) return *this;
+  const Vec2 whole = size();
+  return resampled(divide({0, whole.x}, wanted.x), divide({0, whole.y}, wanted.y));
+}
+
+Bitmap Bitmap::withSoftBorder() const {
+  Bitmap result(size() + 2);
+  for (int y = 0; y < height; ++y) std::copy_n(&at(0, y), width, &result.at(1, y + 1));
+
+  const auto bleed = [](const Pixel& from, Pixel& to) {
+    if (to.a == 0) to = {from.b, from.g, from.r, 0};
+  };
+  const int stride = result.width;
+  for (int y = 1; y <= height; ++y) {
+    Pixel* pixel = &result.at(1, y);
+    for (const Pixel* end = pixel + width; pixel != end; ++pixel) {
+      if (pixel->a == 0 || (pixel[-1].a && pixel[1].a && pixel[-stride].a && pixel[stride].a)) continue;
+      for (const int step : {-stride - 1, -stride + 1, stride - 1, stride + 1, -stride, stride, -1, 1}) {
+        bleed(*pixel, pixel[step]);
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace engine

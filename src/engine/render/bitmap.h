@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+using PixelSize = glm::ivec2;
+
+// Alpha is not multiplied in. The order is the one that SDL copies fastest.
+struct Pixel {
+  uint8_t b = 0, g = 0, r = 0, a = 0;
+
+  static Pixel of(Color color);
+  bool operator==(const Pixel&) const = default;
+};
+
+// A stretch of a bitmap's columns or rows. It may begin and end inside a pixel.
+struct Span {
+  float from;
+  float to;
+};
+
+// `count` equal spans that together make `whole`.
+std::vector<Span> divide(Span whole, int count);
+
+// A picture in memory, row by row from the top.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+
+  Bitmap() = default;
+  explicit Bitmap(PixelSize size, Pixel fill = {});
+  // Frees the surface. Given null, raises SDL's last error.
+  static Bitmap take(SDL_Surface* surface);
+
+  PixelSize size() const { return {width, height}; }
+  Pixel& at(int x, int y) { return pixels[y * width + x]; }
+  const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
+  bool opaque() const;
+
+  // One pixel for each column and row given: the average of what lies there.
+  Bitmap resampled(std::span<const Span> columns, std::span<const Span> rows) const;
+  Bitmap resized(PixelSize size) const;
+  // Fit for filtering: one clear pixel wider on each side, so that a turned edge is smooth, and with clear
+  // pixels coloured like their neighbours, so that no dark fringe shows.
+  Bitmap withSoftBorder() const;
+};
+
+}  // namespace engine

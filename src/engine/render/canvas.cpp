@@ -1,0 +1,201 @@
+#include "engine/render/canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSlack = 0.02f;  // of a pixel: rounding noise
+constexpr float kHugeSide = 1e6f;
+
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Rect toSdl(const Rect& pixels) {
+  const PixelSize corner = pixels.min;
+  const PixelSize size = glm::max(pixels.size(), 0.0f);
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+Rect intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+void applyTint(SDL_Texture* texture, Tint tint, bool opaque = false) {
+  const Pixel color = Pixel::of(tint.color);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  const SDL_BlendMode cover = opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_SetTextureBlendMode(texture, tint.additive ? SDL_BLENDMODE_ADD : cover);
+}
+
+// From `a` at 0 to `b` at 256, two channels at a time.
+uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
+  constexpr uint32_t kEven = 0x00ff00ff;
+  const uint32_t even = ((a & kEven) * (256 - weight) + (b & kEven) * weight) >> 8;
+  const uint32_t odd = (a >> 8 & kEven) * (256 - weight) + (b >> 8 & kEven) * weight;
+  return (even & kEven) | (odd & ~kEven);
+}
+
+// Bilinear. Whole coordinates are the centres of pixels.
+uint32_t sample(const Pixel* pixels, int stride, float x, float y) {
+  const int fineX = static_cast<int>(x * 256), fineY = static_cast<int>(y * 256);
+  const Pixel* corner = pixels + (fineY >> 8) * stride + (fineX >> 8);
+  const auto word = [&](int offset) { return std::bit_cast<uint32_t>(corner[offset]); };
+  return blend(blend(word(0), word(1), fineX & 255), blend(word(stride), word(stride + 1), fineX & 255),
+               fineY & 255);
+}
+
+Bitmap paintBlock(PixelSize size) { return Bitmap(size, Pixel::of(kWhite)); }
+
+Bitmap paintDisc(PixelSize size) {
+  Bitmap disc(size);
+  const Vec2 centre = Vec2(size) / 2.0f;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      disc.at(x, y) = Pixel::of({1, 1, 1, centre.x + 0.5f - glm::distance(Vec2(x, y) + 0.5f, centre)});
+    }
+  }
+  return disc;
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer, bool still)
+    : renderer_(renderer), software_(isSoftware(renderer)), textures_(renderer, software_, still) {}
+
+void Canvas::beginFrame(const Rect& view, const Rect& viewport) {
+  const Vec2 scale = viewport.size() / view.size();
+  toPixels_ = {{scale.x, 0}, {0, -scale.y}, {viewport.min + Vec2(-view.min.x, view.max.y) * scale, 0}};
+  viewport_ = viewport;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  clipTo({});
+}
+
+void Canvas::clipTo(const std::optional<Rect>& area) {
+  const Rect pixels = area ? intersection(viewport_, toPixels_.bounds(*area)) : viewport_;
+  clip_ = {glm::round(pixels.min), glm::round(pixels.max)};
+  const SDL_Rect clip = toSdl(clip_);
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void Canvas::endFrame() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  textures_.endFrame();
+}
+
+void Canvas::forgetTextures() {
+  textures_.clear();
+  scratch_.reset();
+  scratchSize_ = {0, 0};
+}
+
+void Canvas::draw(const Artwork& artwork, const Frame& frame, const Rect& area, Tint tint, float share) {
+  const Frame onScreen = toPixels_ * frame;
+  const Vec2 across = onScreen.direction({area.size().x, 0});
+  const Vec2 down = onScreen.direction({0, -area.size().y});
+  const Vec2 seen(glm::length(across), glm::length(down));
+  const bool visible = seen.x > kSlack && seen.y > kSlack && seen.x + seen.y < kHugeSide &&
+                       tint.color.a > 0 && share > 0 && clip_.size().x > 0 && clip_.size().y > 0;
+  if (!visible || !onScreen.bounds(area).overlaps(clip_)) return;
+  share = std::min(share, 1.0f);
+
+  // Rounding up leaves no gap between pictures that touch.
+  const PixelSize wanted = glm::ceil(seen - kSlack);
+  const Texture& texture = textures_.get(artwork, wanted);
+  const Vec2 size = texture.size;
+  Frame placement{across / size.x, down / size.y, {onScreen.point(Vec2(area.min.x, area.max.y)), 0}};
+
+  const bool upright = std::abs(across.y) < kSlack && std::abs(down.x) < kSlack;
+  if (upright && texture.size == wanted && !artwork.restless) {
+    // Pixel on pixel, it is at its crispest.
+    const Vec2 corner = glm::floor(onScreen.bounds(area).min + 0.5f + kSlack);
+    const Vec2 flip = glm::sign(Vec2(across.x, down.y));
+    if (flip == Vec2(1)) return blit(texture, corner, tint, share);
+    placement = {{flip.x, 0}, {0, flip.y}, {corner + glm::max(-flip, 0.0f) * size, 0}};
+  }
+  const Rect part{{-1, -1}, {share < 1 ? size.x * share : size.x + 1, size.y + 1}};
+  software_ ? drawTurnedInSoftware(texture, placement, part, tint)
+            : drawTurned(texture, placement, part, tint);
+}
+
+void Canvas::blit(const Texture& texture, PixelSize corner, Tint tint, float share) {
+  const SDL_Rect from{1, 1, static_cast<int>(std::lround(texture.size.x * share)), texture.size.y};
+  const SDL_Rect to{corner.x, corner.y, from.w, from.h};
+  applyTint(texture.handle.get(), tint, texture.opaque);
+  SDL_RenderCopy(renderer_, texture.handle.get(), &from, &to);
+}
+
+void Canvas::drawTurned(const Texture& texture, const Frame& placement, const Rect& part, Tint tint) {
+  const Pixel color = Pixel::of(tint.color);
+  const auto vertex = [&](float x, float y) {
+    const Vec2 point = placement.point(Vec2(x, y));
+    const Vec2 uv = (Vec2(x, y) + 1.0f) / Vec2(texture.size + 2);
+    return SDL_Vertex{{point.x, point.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}};
+  };
+  const SDL_Vertex corners[] = {vertex(part.min.x, part.min.y), vertex(part.max.x, part.min.y),
+                                vertex(part.max.x, part.max.y), vertex(part.min.x, part.max.y)};
+  constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+  applyTint(texture.handle.get(), {kWhite, tint.additive});
+  SDL_RenderGeometry(renderer_, texture.handle.get(), corners, 4, kTriangles, 6);
+}
+
+// SDL's own triangles are unfiltered and slow here, so the picture is turned by hand and then copied.
+void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement, const Rect& part,
+                                  Tint tint) {
+  const Rect covered = placement.bounds(part);
+  const SDL_Rect to = toSdl(intersection(clip_, {glm::floor(covered.min), glm::ceil(covered.max)}));
+  if (SDL_RectEmpty(&to)) return;
+  if (to.w > scratchSize_.x || to.h > scratchSize_.y) {
+    scratchSize_ = viewport_.size();
+    scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
+                                     scratchSize_.x, scratchSize_.y));
+  }
+  const SDL_Rect from{0, 0, to.w, to.h};
+  void* memory = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch_.get(), &from, &memory, &pitch) != 0)
+    throw Error("cannot draw: {}", SDL_GetError());
+
+  const Bitmap& source = texture.bitmap;
+  const Pixel* pixels = source.pixels.data();
+  const Vec2 step = placement.localDirection({1, 0});
+  const Vec2 limit = glm::min(part.max + 0.5f, Vec2(source.size() - 1));
+  for (int row = 0; row < to.h; ++row) {
+    auto* line = static_cast<uint32_t*>(memory) + row * (pitch / sizeof(Pixel));
+    const Vec2 start = placement.localPoint(Vec2(to.x, to.y + row) + 0.5f) + 0.5f;
+    for (int column = 0; column < to.w; ++column) {
+      const float x = start.x + step.x * column, y = start.y + step.y * column;
+      line[column] = x >= 0 && y >= 0 && x < limit.x && y < limit.y ? sample(pixels, source.width, x, y) : 0;
+    }
+  }
+  SDL_UnlockTexture(scratch_.get());
+  applyTint(scratch_.get(), tint);
+  SDL_RenderCopy(renderer_, scratch_.get(), &from, &to);
+}
+
+void Canvas::fill(const Frame& frame, const Rect& area, Tint tint) {
+  draw({"block", paintBlock, true}, frame, area, tint);
+}
+
+void Canvas::disc(Vec2 centre, float diameter, Tint tint) {
+  draw({"disc", paintDisc, true}, {}, Rect::around(centre, Vec2(diameter)), tint);
+}
+
+void Canvas::hairline(std::span<const Vec2> points, Color color) {
+  const Pixel ink = Pixel::of(color);
+  SDL_SetRenderDrawColor(renderer_, ink.r, ink.g, ink.b, ink.a);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Vec2 from = toPixels_.point(points[i]);
+    const Vec2 to = toPixels_.point(points[(i + 1) % points.size()]);
+    SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
+  }
+}
+
+}  // namespace engine

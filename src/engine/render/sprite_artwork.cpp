@@ -1,0 +1,88 @@
+#include "engine/render/sprite_artwork.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/resources/sprite_library.h"
+
+namespace engine {
+namespace {
+
+constexpr float kUnnoticedStretch = 1.15f;
+constexpr float kMostPixelsToSqueeze = 1e6f;
+
+Bitmap rasterise(const SpriteImage& image, PixelSize size) {
+  const std::string svg = image.toSvg(size);
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 0, 0);
+  SDL_RWclose(source);
+  if (!surface) throw Error("cannot draw the sprite \"{}\": {}", image.name, IMG_GetError());
+  return Bitmap::take(surface);
+}
+
+// The rasteriser cannot stretch a stroke, so a distorted picture is drawn in proportion and then squeezed.
+Bitmap paintWhole(const SpriteImage& image, PixelSize size) {
+  const Vec2 natural = image.bounds.size();
+  const Vec2 scale = Vec2(size) / natural;
+  const auto [lesser, greater] = std::minmax(scale.x, scale.y);
+  if (greater <= lesser * kUnnoticedStretch) return rasterise(image, size).resized(size);
+  const float affordable = std::max(lesser, std::sqrt(kMostPixelsToSqueeze / (natural.x * natural.y)));
+  return rasterise(image, glm::ceil(natural * std::min(greater, affordable))).resized(size);
+}
+
+// How one direction of a sliced picture is filled.
+struct Slicing {
+  int sourceLength;
+  std::vector<Span> spans;
+};
+
+Slicing slice(float natural, float wanted, float firstBorder, float lastBorder, int pixels, bool tiled) {
+  const float borders = firstBorder + lastBorder;
+  if (borders == 0 && !tiled) return {pixels, divide({0, static_cast<float>(pixels)}, pixels)};
+
+  // Borders that do not fit shrink together.
+  const float scale = pixels / std::max(wanted, borders);
+  const float first = std::round(firstBorder * scale);
+  const float last = std::min(std::round(lastBorder * scale), pixels - first);
+  const float length = std::max(std::round(natural * scale), first + last + 1);
+  const int middle = pixels - static_cast<int>(first + last);
+
+  std::vector<Span> spans = divide({0, first}, static_cast<int>(first));
+  if (tiled) {
+    for (int i = 0; i < middle; ++i) {
+      const float from = first + i % static_cast<int>(length - first - last);
+      spans.push_back({from, from + 1});
+    }
+  } else {
+    std::ranges::copy(divide({first, length - last}, middle), std::back_inserter(spans));
+  }
+  std::ranges::copy(divide({length - last, length}, static_cast<int>(last)), std::back_inserter(spans));
+  return {static_cast<int>(length), spans};
+}
+
+// The slices are joined before they reach the screen, where they would show seams.
+Bitmap paintSliced(const SpriteImage& image, Vec2 size, bool tiled, PixelSize pixels) {
+  const Vec2 natural = image.bounds.size();
+  const Slicing columns = slice(natural.x, size.x, image.slice.left, image.slice.right, pixels.x, tiled);
+  const Slicing rows = slice(natural.y, size.y, image.slice.top, image.slice.bottom, pixels.y, tiled);
+  return paintWhole(image, {columns.sourceLength, rows.sourceLength}).resampled(columns.spans, rows.spans);
+}
+
+}  // namespace
+
+Artwork artworkOf(const SpriteImage& image) {
+  return {fmt::format("{}", fmt::ptr(&image)),
+          [&image](PixelSize pixels) { return paintWhole(image, pixels); }};
+}
+
+Artwork artworkOf(const SpriteImage& image, Vec2 size, bool tiled) {
+  const auto& [left, top, right, bottom] = image.slice;
+  if (!tiled && left + top + right + bottom == 0) return artworkOf(image);
+  return {fmt::format("{} {:.2f} {:.2f} {}", fmt::ptr(&image), size.x, size.y, tiled),
+          [&image, size, tiled](PixelSize pixels) { return paintSliced(image, size, tiled, pixels); }};
+}
+
+}  // namespace engine

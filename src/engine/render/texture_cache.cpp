@@ -1,0 +1,90 @@
+#include "engine/render/texture_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLongestSide = 4094;  // with its border, what every graphics card takes
+constexpr int kFramesToSettle = 5;
+constexpr int kFramesKept = 600;
+constexpr int kFramesBetweenSweeps = 60;
+// A stand-in may be this much smaller or larger than it is seen before it blurs or shimmers.
+constexpr float kSmallestStandIn = 0.75f;
+constexpr float kLargestStandIn = 2;
+constexpr float kRoomToGrow = 1.4f;
+
+bool canStandIn(PixelSize size, PixelSize seen) {
+  const Vec2 ratio = Vec2(size) / Vec2(seen);
+  return std::min(ratio.x, ratio.y) >= kSmallestStandIn && std::max(ratio.x, ratio.y) <= kLargestStandIn;
+}
+
+}  // namespace
+
+void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+TextureCache::TextureCache(SDL_Renderer* renderer, bool keepBitmaps, bool still)
+    : renderer_(renderer), keepBitmaps_(keepBitmaps), still_(still) {}
+
+const Texture& TextureCache::get(const Artwork& artwork, PixelSize seen) {
+  Texture& texture = choose(entries_[artwork.key], artwork, glm::min(seen, kLongestSide));
+  texture.lastUsed = frame_;
+  return texture;
+}
+
+Texture& TextureCache::choose(Entry& entry, const Artwork& artwork, PixelSize seen) {
+  Texture* standIn = nullptr;
+  for (Texture& texture : entry.textures) {
+    if (texture.size == seen) return texture;
+    if (!canStandIn(texture.size, seen)) continue;
+    if (!standIn || std::abs(texture.size.x - seen.x) < std::abs(standIn->size.x - seen.x))
+      standIn = &texture;
+  }
+  if (!artwork.restless && (still_ || entry.textures.empty() || hasSettled(entry, seen))) {
+    return paint(entry, artwork, seen);
+  }
+  return standIn ? *standIn
+                 : paint(entry, artwork, glm::min(PixelSize(Vec2(seen) * kRoomToGrow), kLongestSide));
+}
+
+bool TextureCache::hasSettled(Entry& entry, PixelSize size) const {
+  std::erase_if(entry.wishes, [&](const Wish& wish) { return wish.until < frame_ - 1; });
+  const auto wish = std::ranges::find(entry.wishes, size, &Wish::size);
+  if (wish == entry.wishes.end()) {
+    entry.wishes.push_back({size, frame_, frame_});
+    return false;
+  }
+  wish->until = frame_;
+  return wish->until - wish->since >= kFramesToSettle;
+}
+
+Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize size) {
+  // What cannot be painted stays clear, so that it is reported once and not in every frame.
+  Bitmap bitmap;
+  if (!guarded([&] { bitmap = artwork.paint(size); })) bitmap = Bitmap(size);
+  const bool opaque = bitmap.opaque();
+  bitmap = bitmap.withSoftBorder();
+
+  TexturePointer handle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
+                                          bitmap.width, bitmap.height));
+  if (!handle) throw Error("cannot make a texture of {}x{}: {}", size.x, size.y, SDL_GetError());
+  SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  entry.textures.push_back(
+      {size, opaque, std::move(handle), keepBitmaps_ ? std::move(bitmap) : Bitmap(), frame_});
+  return entry.textures.back();
+}
+
+void TextureCache::endFrame() {
+  if (++frame_ % kFramesBetweenSweeps != 0) return;
+  for (auto& [key, entry] : entries_) {
+    entry.textures.remove_if([&](const Texture& texture) { return frame_ - texture.lastUsed > kFramesKept; });
+  }
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.textures.empty(); });
+}
+
+}  // namespace engine

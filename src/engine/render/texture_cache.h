@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Something that can be painted at any resolution.
+struct Artwork {
+  std::string key;  // the same key means the same picture
+  std::function<Bitmap(PixelSize)> paint;
+  // Seen at many sizes at once or never at rest, so not worth painting at an exact size.
+  bool restless = false;
+};
+
+struct TextureDeleter {
+  void operator()(SDL_Texture* texture) const;
+};
+using TexturePointer = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+// An artwork at one size, inside a soft border.
+struct Texture {
+  PixelSize size;  // without the border
+  bool opaque;
+  TexturePointer handle;
+  Bitmap bitmap;  // kept for the software renderer only
+  int64_t lastUsed;
+};
+
+// Paints artworks at the size at which they are seen. While that size is changing, a near one stands in.
+class TextureCache {
+ public:
+  // For a `still`, a single frame, nothing stands in.
+  TextureCache(SDL_Renderer* renderer, bool keepBitmaps, bool still);
+
+  const Texture& get(const Artwork& artwork, PixelSize seen);
+  // Drops what has not been drawn for a while.
+  void endFrame();
+  void clear() { entries_.clear(); }
+
+ private:
+  // A size that has been asked for in every frame of a run.
+  struct Wish {
+    PixelSize size;
+    int64_t since;
+    int64_t until;
+  };
+  struct Entry {
+    std::list<Texture> textures;
+    std::vector<Wish> wishes;
+  };
+
+  Texture& choose(Entry& entry, const Artwork& artwork, PixelSize seen);
+  bool hasSettled(Entry& entry, PixelSize size) const;
+  Texture& paint(Entry& entry, const Artwork& artwork, PixelSize size);
+
+  SDL_Renderer* renderer_;
+  bool keepBitmaps_;
+  bool still_;
+  int64_t frame_ = 0;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace engine
