@@ -13,7 +13,7 @@ class AudioSource : public Component {
  public:
   enum class Group {
     Effect,  // silenced by AudioSystem::setEffectsMuted
-    Music,   // streamed, one at a time
+    Music,   // streamed, so only the newest that is not muted is heard
     AlwaysHeard
   };
 
@@ -26,12 +26,15 @@ class AudioSource : public Component {
 
   // Plays `clip` from its start, in place of the last play().
   void play();
+  // Ends all that it plays.
   void stop();
+  // Whether the last play() is still going.
   bool playing() const;
   // Plays another clip over whatever is sounding.
   void playOnce(std::string_view otherClip, float volumeScale = 1);
 
   void load(const Fields& fields) override;
+  void onEnable() override;
 
  private:
   void setLive(bool live) override;
