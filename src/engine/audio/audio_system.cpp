@@ -65,8 +65,8 @@ void AudioSystem::stop(const AudioSource& source) {
 }
 
 bool AudioSystem::isPlaying(const AudioSource& source) const {
-  return std::ranges::any_of(voices_,
-                             [&](const Voice& voice) { return voice.main && voice.source.pointer() == &source; });
+  return std::ranges::any_of(
+      voices_, [&](const Voice& voice) { return voice.main && voice.source.pointer() == &source; });
 }
 
 void AudioSystem::begin(AudioSource& source, std::string_view clip, float volumeScale, bool main) {

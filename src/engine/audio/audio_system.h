@@ -16,7 +16,8 @@ namespace engine {
 class AudioSource;
 class Mixer;
 
-// Keeps account, in game time, of what every AudioSource plays, and has the sound device follow if there is one.
+// Keeps account, in game time, of what every AudioSource plays, and has the sound device follow if there is
+// one.
 class AudioSystem {
  public:
   AudioSystem();

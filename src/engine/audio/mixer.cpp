@@ -29,7 +29,8 @@ class SoundCache {
   Sound* get(const std::filesystem::path& file) {
     const auto [entry, isNew] = sounds_.try_emplace(file);
     if (isNew) entry->second = Load(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
-    if (isNew && !entry->second) logError(fmt::format("{} cannot be played: {}", file.string(), Mix_GetError()));
+    if (isNew && !entry->second)
+      logError(fmt::format("{} cannot be played: {}", file.string(), Mix_GetError()));
     return entry->second;
   }
 

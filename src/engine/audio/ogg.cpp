@@ -24,7 +24,8 @@ std::optional<double> oggVorbisLength(std::string_view bytes) {
   const std::size_t identification = bytes.find(kIdentificationMark);
   if (!bytes.starts_with(kPageMark) || identification == std::string_view::npos) return {};
   const uint64_t rate = littleEndian(bytes, identification + kSampleRateOffset, 4);
-  const auto samples = static_cast<int64_t>(littleEndian(bytes, bytes.rfind(kPageMark) + kSampleCountOffset, 8));
+  const auto samples =
+      static_cast<int64_t>(littleEndian(bytes, bytes.rfind(kPageMark) + kSampleCountOffset, 8));
   if (rate == 0 || samples <= 0) return {};
   return static_cast<double>(samples) / static_cast<double>(rate);
 }

@@ -22,9 +22,10 @@ class Drawable : public Component {
   Color color = kWhite;
   const Material* material = nullptr;
   bool additive = false;  // adds its light to what is behind
+  float dimming = 1;      // multiplies its alpha, so that a Blink and a fade do not fight over it
 
   void setAlpha(float alpha) { color.a = alpha; }
-  Color shownColor() const { return material ? color * material->tint : color; }
+  Color shownColor() const { return color * (material ? material->tint : kWhite) * Color(1, 1, 1, dimming); }
 
   virtual Rect localBounds() const = 0;
   virtual Rect bounds() const;  // in the world

@@ -31,7 +31,8 @@ void drive(Object& animated, const Clip::Track& track, float value) {
     case ScaleX: return target->setLocalScale({from(scale.x), scale.y, scale.z});
     case ScaleY: return target->setLocalScale({scale.x, from(scale.y), scale.z});
     case Alpha:
-      for (const auto& drawable : target->getAllInTree<Drawable>()) drawable->setAlpha(from(drawable->color.a));
+      for (const auto& drawable : target->getAllInTree<Drawable>())
+        drawable->setAlpha(from(drawable->color.a));
   }
 }
 

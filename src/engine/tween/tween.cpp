@@ -55,7 +55,8 @@ class Approach : public TweenEffect {
     if (channel_.property != Property::Rotation) return;
     for (int axis = 0; axis < 3; ++axis) {
       const float turn = to_[axis] - from_[axis];
-      if (to_[axis] >= 0 && to_[axis] <= 360 && std::abs(turn) > 180) from_[axis] += std::copysign(360.0f, turn);
+      if (to_[axis] >= 0 && to_[axis] <= 360 && std::abs(turn) > 180)
+        from_[axis] += std::copysign(360.0f, turn);
     }
   }
 
@@ -94,7 +95,8 @@ class Disturbance : public TweenEffect {
  public:
   using Shape = Vec3 (*)(float progress);
 
-  Disturbance(Channel channel, Vec3 amount, Shape shape) : channel_(channel), amount_(amount), shape_(shape) {}
+  Disturbance(Channel channel, Vec3 amount, Shape shape)
+      : channel_(channel), amount_(amount), shape_(shape) {}
 
   void begin(Object& object) override { rest_ = written_ = channel_.read(object); }
 
@@ -112,7 +114,8 @@ class Disturbance : public TweenEffect {
   void followOutsideChanges(Vec3 now) {
     for (int axis = 0; axis < 3; ++axis) {
       if (now[axis] == written_[axis]) continue;
-      rest_[axis] = channel_.property == Property::Scale ? now[axis] : rest_[axis] + now[axis] - written_[axis];
+      rest_[axis] =
+          channel_.property == Property::Scale ? now[axis] : rest_[axis] + now[axis] - written_[axis];
     }
   }
 
@@ -143,7 +146,8 @@ class Recolour : public TweenEffect {
   Recolour(Color target, bool alphaOnly) : target_(target), alphaOnly_(alphaOnly) {}
 
   void begin(Object& object) override {
-    for (const auto& drawable : object.getAllInTree<Drawable>()) starts_.emplace_back(drawable, drawable->color);
+    for (const auto& drawable : object.getAllInTree<Drawable>())
+      starts_.emplace_back(drawable, drawable->color);
   }
 
   void apply(Object&, float share) override {
@@ -198,7 +202,8 @@ void disturb(ObjectRef object, Channel channel, Vec3 amount, Disturbance::Shape 
                        std::move(options));
 }
 
-// The offset of a punch or shake in the parent's space, where the object's rest does not move with its parent.
+// The offset of a punch or shake in the parent's space, where the object's rest does not move with its
+// parent.
 Vec3 localOffset(ObjectRef object, Vec3 offset, bool alreadyLocal) {
   if (alreadyLocal || !object || !object->parent()) return offset;
   const Frame& outer = object->parent()->frame();
@@ -214,7 +219,8 @@ void recolour(ObjectRef object, Recolour effect, TweenOptions options) {
     effect.apply(*object, 1);
     // Only the completion is left to announce.
     if (options.onComplete || !options.completionMessage.empty()) {
-      tweenValue(object, 0, 1, [](float) {}, std::move(options));
+      tweenValue(
+          object, 0, 1, [](float) {}, std::move(options));
     }
     return;
   }
