@@ -1,0 +1,107 @@
+#include "engine/audio/audio_system.h"
+#include "engine/audio/mixer.h"
+#include "support/world_test.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class AudioTest : public WorldTest {
+ protected:
+  Ref<AudioSource> sounding(std::string_view attributes) {
+    return make(fmt::format(R"(<Object><AudioSource playOnEnable="true" {}/></Object>)", attributes))
+        ->audio();
+  }
+  std::vector<std::string> heard() {
+    tick();
+    return audio.audibleClips();
+  }
+
+  AudioSystem& audio = world().audio();
+};
+
+TEST_F(AudioTest, PlayingFollowsGameTimeEvenWithNoDevice) {
+  setenv("SDL_AUDIODRIVER", "none-at-all", 1);
+  EXPECT_FALSE(audio.openDevice());
+  // Just the headers of 22,050 samples at 44.1 kHz.
+  using namespace std::string_view_literals;
+  addResource("sounds/half.ogg",
+              "OggS\0\2........\1vorbis\0\0\0\0\1\x44\xac\0\0OggS\0\4\x22\x56\0\0\0\0\0\0"sv);
+  const auto once = sounding(R"(clip="half")"), looping = sounding(R"(clip="half" loop="true")");
+  tick(29);
+  EXPECT_TRUE(once->playing());
+  tick();
+  EXPECT_FALSE(once->playing());
+  tick(40);
+  looping->loop = false;
+  tick(19);
+  EXPECT_TRUE(looping->playing());
+  tick();
+  EXPECT_FALSE(looping->playing());
+}
+
+TEST_F(AudioTest, ASourceSoundsOnlyWhileLiveAndFollowsItsFields) {
+  const auto source = sounding(R"(clip="fan-loop" loop="true")");
+  source->setEnabled(false);
+  source->play();
+  EXPECT_THAT(heard(), IsEmpty());
+  source->setEnabled(true);
+  source->playOnce("spring");
+  EXPECT_THAT(heard(), ElementsAre("fan-loop", "spring"));
+  source->clip = "magnet-loop";
+  EXPECT_THAT(heard(), ElementsAre("spring", "magnet-loop"));
+  destroy(source->object());
+  EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(AudioTest, MutingSparesOtherGroupsAndOnlyOneMusicIsHeard) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(audio.openDevice());
+  sounding(R"(clip="spring")");
+  sounding(R"(clip="win-jingle" group="always")");
+  sounding(R"(clip="MainScreenBG" group="music" loop="true")");
+  const auto newerMusic = sounding(R"(clip="halloweenBG" group="music")");
+  audio.setEffectsMuted(true);
+  EXPECT_THAT(heard(), ElementsAre("win-jingle", "halloweenBG"));
+  newerMusic->muted = true;
+  EXPECT_THAT(heard(), ElementsAre("win-jingle", "MainScreenBG"));
+}
+
+TEST_F(AudioTest, AClipBegunManyTimesInATickIsPlayedOnce) {
+  const auto first = sounding(R"(clip="spring")"), second = sounding(R"(clip="spring" muted="true")");
+  EXPECT_THAT(audio.recentClips(), ElementsAre("spring"));
+  EXPECT_THAT(heard(), ElementsAre("spring"));
+  second->muted = false;
+  EXPECT_THAT(heard(), ElementsAre("spring"));
+  first->play();
+  EXPECT_THAT(heard(), ElementsAre("spring", "spring"));
+}
+
+TEST_F(AudioTest, AMissingOrBrokenClipIsReportedAndDoesNotPlay) {
+  addResource("sounds/broken.ogg", "OggS");
+  EXPECT_FALSE(sounding(R"(clip="absent")")->playing());
+  EXPECT_FALSE(sounding(R"(clip="broken")")->playing());
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("absent"), HasSubstr("broken.ogg")));
+}
+
+TEST_F(AudioTest, TheMixerStopsOnlyTheSoundThatIsMeant) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto mixer = Mixer::open();
+  ASSERT_TRUE(mixer);
+  const auto loop = *resources::locate("sounds/fan-loop");
+  mixer->stream(1, *resources::locate("sounds/MainScreenBG"), 1, true, 2);
+  mixer->play(2, loop, 1, true);
+  mixer->stop(2);
+  mixer->play(3, loop, 1, true);  // on the channel that 2 had
+  mixer->play(4, loop, 1, true);
+  mixer->stop(2);
+  mixer->release(4);
+  EXPECT_TRUE(mixer->isPlaying(1));
+  EXPECT_TRUE(mixer->isPlaying(3));
+  EXPECT_FALSE(mixer->isPlaying(4));
+}
+
+}  // namespace
