@@ -4,12 +4,9 @@
 
 namespace engine {
 
-// A rigid body. Bodies nest: placing an object takes the bodies under it along and keeps their velocities,
-// but a body moved by the physics does not drag dynamic ones. A kinematic body follows its transform, and
-// pushes what it meets. All of this may be used at any time, also before the first step or without a
-// collider.
-class Body : public Component {
- public:
+class BodyProxy;
+
+struct BodySettings {
   float mass = 1;
   Vec2 centreOfMass{0};  // local
   float inertia = 0;     // 0: worked out from the mass and the colliders
@@ -19,6 +16,15 @@ class Body : public Component {
   bool useGravity = true;
   bool fixedRotation = false;
 
+  bool operator==(const BodySettings&) const = default;
+};
+
+// A rigid body. Bodies nest: placing an object takes the bodies under it along and keeps their velocities,
+// but a body moved by the physics does not drag dynamic ones. A kinematic body follows its transform, and
+// pushes what it meets. All of this may be used at any time, also before the first step or without a
+// collider.
+class Body : public Component, public BodySettings {
+ public:
   Vec2 velocity() const;
   void setVelocity(Vec2 velocity);
   float spin() const;  // radians a second, anticlockwise
@@ -41,7 +47,18 @@ class Body : public Component {
   void load(const Fields& fields) override;
 
  private:
+  friend class BodyProxy;
+
+  enum class Request { None, Sleep, Wake };
+
   void setLive(bool live) override;
+
+  Vec2 velocity_{0};
+  float spin_ = 0;
+  Vec2 force_{0};
+  float torque_ = 0;
+  bool frozen_ = false;
+  Request request_ = Request::None;
 };
 
 // Pushes and turns the object's body at every step.

@@ -8,10 +8,7 @@ namespace engine {
 
 class Body;
 
-// A shape in the object's own space. It belongs to the nearest body at or above its object. Without one it
-// is static, or kinematic while something moves it. Changes reach the physics at its next step.
-class Collider : public Component {
- public:
+struct ColliderSettings {
   enum class Shape { Box, Circle, Capsule, Polygon };
   enum class Role {
     Solid,
@@ -31,6 +28,13 @@ class Collider : public Component {
   float friction = 0.4f;
   float bounce = 0;
 
+  bool operator==(const ColliderSettings&) const = default;
+};
+
+// A shape in the object's own space. It belongs to the nearest body at or above its object. Without one it
+// is static, or kinematic while something moves it. Changes reach the physics at its next step.
+class Collider : public Component, public ColliderSettings {
+ public:
   bool contains(Vec2 worldPoint) const;
   Rect bounds() const;  // in the world
   // Its edge as a closed line of world points, to be drawn by tools.

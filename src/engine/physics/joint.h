@@ -8,6 +8,7 @@
 namespace engine {
 
 class Body;
+class JointProxy;
 
 // Ties the body of its object to another body, or to the world, as the two stand at the next physics step.
 // It lets go when either body is destroyed.
@@ -21,9 +22,26 @@ class Joint : public Component {
   Ref<Body> connectedBody() const;
 
   void load(const Fields& fields) override;
+  void onCreate() override;
 
  private:
+  friend class JointProxy;
+
+  // How the two stood when first tied. It holds through moves, mirroring, scaling and deactivation.
+  struct Tie {
+    Vec2 otherAnchor{0};  // local to the other object
+    float restAngle = 0;  // of this body against the other, in radians, as if not mirrored
+    float turn = 0;       // from there, when last seen
+    bool sameHanded = true;
+  };
+
   void setLive(bool live) override;
+
+  std::string path_;  // from a template; a copy follows it anew, to its own kin
+  bool pathFollowed_ = false;
+  Ref<Body> other_;
+  bool toWorld_ = true;
+  std::optional<Tie> tie_;
 };
 
 // Lets the two turn about the anchor.

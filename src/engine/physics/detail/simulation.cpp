@@ -1,0 +1,100 @@
+#include "engine/physics/detail/simulation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/physics/physics_world.h"
+#include "engine/routines/routine.h"
+
+namespace engine {
+namespace {
+
+// Box2D's sweeps stop a fast body at a wall, but know nothing of its joints or of triggers. So a tick is cut
+// into substeps in which nothing moves further than this.
+constexpr float kLongestStride = 0.1f;
+constexpr int kMostSubsteps = 12;
+// From this speed on a body is swept against dynamic bodies too.
+constexpr float kBulletSpeed = 4;
+
+}  // namespace
+
+Simulation::Simulation() : box2d_({0, -kGravity}) {
+  box2d_.SetContactFilter(&filter_);
+  box2d_.SetContactListener(&contacts_);
+  box2d_.SetAutoClearForces(false);
+  const b2BodyDef ground;
+  ground_ = box2d_.CreateBody(&ground);
+}
+
+void Simulation::step() {
+  readScene();
+  const int substeps = prepareSubsteps();
+  for (int done = 0; done < substeps; ++done) {
+    box2d_.Step(kTickSeconds / static_cast<float>(substeps), kVelocityIterations, kPositionIterations);
+    for (const ColliderProxy* trigger : triggers_) contacts_.noteOverlaps(*trigger, filter_);
+  }
+  box2d_.ClearForces();
+  contacts_.noteLastingContacts(box2d_);
+  writeScene();
+  contacts_.deliver();
+}
+
+void Simulation::readScene() {
+  bool rearranged = std::exchange(bodiesCameOrWent_, false);
+  if (rearranged) {
+    ancestorsFirst_.clear();
+    for (auto& [serial, body] : bodies_) ancestorsFirst_.push_back(&body);
+  }
+  for (BodyProxy* body : ancestorsFirst_) rearranged |= body->readSettings();
+  for (BodyProxy* body : ancestorsFirst_) body->readPose(rearranged);
+  for (auto& [serial, joint] : joints_) joint.read(*this);
+  triggers_.clear();
+  for (auto& [serial, collider] : colliders_) {
+    collider.read(*this, rearranged);
+    if (collider.isTrigger()) triggers_.push_back(&collider);
+  }
+  for (BodyProxy* body : ancestorsFirst_) body->readMotion();
+}
+
+int Simulation::prepareSubsteps() {
+  float topSpeed = 0;
+  for (b2Body* body = box2d_.GetBodyList(); body; body = body->GetNext()) {
+    if (!body->IsAwake()) continue;
+    const float speed = body->GetLinearVelocity().Length();
+    body->SetBullet(speed > kBulletSpeed);
+    topSpeed = std::max(topSpeed, speed);
+  }
+  return static_cast<int>(
+      std::clamp<float>(std::ceil(topSpeed * kTickSeconds / kLongestStride), 1, kMostSubsteps));
+}
+
+void Simulation::writeScene() {
+  if (!std::ranges::is_sorted(ancestorsFirst_, {}, &BodyProxy::treeDepth)) {
+    std::ranges::stable_sort(ancestorsFirst_, {}, &BodyProxy::treeDepth);
+  }
+  for (BodyProxy* body : ancestorsFirst_) body->writeBack();
+}
+
+void Simulation::setLayersMeet(int first, int second, bool meet) {
+  filter_.setLayersMeet(first, second, meet);
+  for (auto& [serial, collider] : colliders_) {
+    if (collider.layer() == first || collider.layer() == second) collider.invalidate();
+  }
+}
+
+void Simulation::add(Body& body) {
+  bodies_.try_emplace(body.serial(), box2d_, body.owner(), &body);
+  bodiesCameOrWent_ = true;
+}
+
+void Simulation::remove(Body& body) {
+  bodies_.erase(body.serial());
+  bodiesCameOrWent_ = true;
+}
+
+BodyProxy* Simulation::find(Ref<Body> body) {
+  const auto entry = body ? bodies_.find(body->serial()) : bodies_.end();
+  return entry == bodies_.end() ? nullptr : &entry->second;
+}
+
+}  // namespace engine
