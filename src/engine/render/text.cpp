@@ -43,7 +43,7 @@ void Text::draw(Canvas& canvas) const {
   if (!text_.empty()) {
     // Letters and outline are one picture, so that they fade as one.
     const Color fill(Vec3(color), 1);
-    const Color tint = Color(1, 1, 1, color.a) * (material ? material->tint : kWhite);
+    const Color tint = Color(1, 1, 1, color.a * dimming) * (material ? material->tint : kWhite);
     const auto paint = [&](PixelSize pixels) { return laidOut.paint(pixels, fill, outlineColor); };
     canvas.draw({keyOf(laidOut, fill, outlineColor), paint}, frame, laidOut.paintedArea(), {tint, additive});
   }
