@@ -1,0 +1,34 @@
+#include "platform/session.h"
+
+namespace platform {
+
+void Session::tick() {
+  device_.advance();
+  if (state_ != State::Running) return;
+  world_.tick();
+  device_.preferences().commit();
+  if (world_.quitRequested()) quit();
+}
+
+void Session::pause() {
+  if (state_ != State::Running) return;
+  state_ = State::Paused;
+  world_.pause();
+  device_.preferences().commit();
+}
+
+void Session::resume() {
+  if (state_ != State::Paused) return;
+  state_ = State::Running;
+  world_.resume();
+  device_.preferences().commit();
+}
+
+void Session::quit() {
+  if (state_ == State::Over) return;
+  state_ = State::Over;
+  world_.quit();
+  device_.preferences().commit();
+}
+
+}  // namespace platform
