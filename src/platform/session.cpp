@@ -1,5 +1,7 @@
 #include "platform/session.h"
 
+#include "engine/audio/audio_system.h"
+
 namespace platform {
 
 void Session::tick() {
@@ -14,12 +16,14 @@ void Session::pause() {
   if (state_ != State::Running) return;
   state_ = State::Paused;
   world_.pause();
+  world_.audio().setSuspended(true);
   device_.preferences().commit();
 }
 
 void Session::resume() {
   if (state_ != State::Paused) return;
   state_ = State::Running;
+  world_.audio().setSuspended(false);
   world_.resume();
   device_.preferences().commit();
 }

@@ -1,0 +1,40 @@
+// The device around the game.
+
+#include "engine/core/strings.h"
+#include "playtest/command.h"
+
+namespace playtest {
+namespace {
+
+template <bool online>
+void setOnline(Stage& stage, const Arguments&) {
+  stage.device().network().online = online;
+}
+
+void setCountry(Stage& stage, const Arguments& arguments) {
+  stage.device().system().country = engine::toLower(arguments.text(0));
+}
+
+void moveClock(Stage& stage, const Arguments& arguments) {
+  const std::string_view text = arguments.text(0);
+  const std::optional<int> seconds = engine::parseInt(text.substr(text.starts_with('+') ? 1 : 0));
+  expect(seconds.has_value(), "\"{}\" is not a whole number of seconds", text);
+  stage.device().clock().move(std::chrono::seconds(*seconds));
+}
+
+void expectLink(Stage& stage, const Arguments& arguments) {
+  const std::vector<std::string>& opened = stage.device().links().opened;
+  expect(!opened.empty(), "no link was opened");
+  expect(engine::contains(opened.back(), arguments.text(0)), "the last link opened is {}", opened.back());
+}
+
+const CommandTable kCommands{
+    {"device online", setOnline<true>, Command::Kind::DeviceSetting},
+    {"device offline", setOnline<false>, Command::Kind::DeviceSetting},
+    {"device country CODE", setCountry, Command::Kind::DeviceSetting},
+    {"clock +SECONDS", moveClock},
+    {"expect link TEXT", expectLink},
+};
+
+}  // namespace
+}  // namespace playtest

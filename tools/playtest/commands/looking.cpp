@@ -1,0 +1,59 @@
+// What is on the screen.
+
+#include "engine/render/renderer.h"
+#include "playtest/command.h"
+
+namespace playtest {
+namespace {
+
+// Fails for a game that is not running, whose screen could otherwise pass for an empty one.
+template <void (*look)(const Arguments&)>
+void inGame(Stage& stage, const Arguments& arguments) {
+  stage.player();
+  look(arguments);
+}
+
+template <bool wanted>
+void expectText(const Arguments& arguments) {
+  expect(showsText(arguments.text(0)) == wanted, "that text is {}", wanted ? "not visible" : "visible");
+}
+
+template <bool wanted>
+void expectTextContaining(const Arguments& arguments) {
+  expect(showsTextContaining(arguments.text(0)) == wanted, "{} visible text contains that",
+         wanted ? "no" : "a");
+}
+
+void expectObject(const Arguments& arguments) { requireObject(arguments.text(0)); }
+
+void expectNoObject(const Arguments& arguments) {
+  for (const auto& object : findObjects(arguments.text(0)))
+    throw engine::Error("{} is active", object->path());
+}
+
+void showScreen(const Arguments&) { fmt::print("{}", describeScreen()); }
+
+void showTree(const Arguments& arguments) {
+  fmt::print("{}", describeTree(*requireObject(arguments.text(0))));
+}
+
+template <bool showColliders>
+void screenshot(const Arguments& arguments) {
+  engine::saveScreenshot(engine::world(), arguments.text(0), showColliders);
+}
+
+const CommandTable kCommands{
+    {"expect text TEXT", inGame<expectText<true>>},
+    {"expect no text TEXT", inGame<expectText<false>>},
+    {"expect text containing TEXT", inGame<expectTextContaining<true>>},
+    {"expect no text containing TEXT", inGame<expectTextContaining<false>>},
+    {"expect object NAME", inGame<expectObject>},
+    {"expect no object NAME", inGame<expectNoObject>},
+    {"show screen", inGame<showScreen>},
+    {"show tree NAME", inGame<showTree>},
+    {"screenshot FILE", inGame<screenshot<false>>},
+    {"screenshot FILE colliders", inGame<screenshot<true>>},
+};
+
+}  // namespace
+}  // namespace playtest
