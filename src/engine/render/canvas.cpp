@@ -34,6 +34,12 @@ void applyTint(SDL_Texture* texture, Tint tint, bool opaque = false) {
   SDL_SetTextureBlendMode(texture, tint.additive ? SDL_BLENDMODE_ADD : cover);
 }
 
+void useInk(SDL_Renderer* renderer, Tint tint) {
+  const Pixel ink = Pixel::of(tint.color);
+  SDL_SetRenderDrawColor(renderer, ink.r, ink.g, ink.b, ink.a);
+  SDL_SetRenderDrawBlendMode(renderer, tint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+}
+
 // From `a` at 0 to `b` at 256, two channels at a time.
 uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
   constexpr uint32_t kEven = 0x00ff00ff;
@@ -65,6 +71,8 @@ Bitmap paintDisc(PixelSize size) {
 }
 
 }  // namespace
+
+Artwork discArtwork() { return {"disc", paintDisc, true}; }
 
 Canvas::Canvas(SDL_Renderer* renderer, bool still)
     : renderer_(renderer), software_(isSoftware(renderer)), textures_(renderer, software_, still) {}
@@ -181,16 +189,21 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
 }
 
 void Canvas::fill(const Frame& frame, const Rect& area, Tint tint) {
-  draw({"block", paintBlock, true}, frame, area, tint);
+  const Frame onScreen = toPixels_ * frame;
+  if (onScreen.xAxis.y != 0 || onScreen.yAxis.x != 0) return draw({"block", paintBlock, true}, frame, area, tint);
+  const Rect pixels = onScreen.bounds(area);
+  const SDL_Rect box = toSdl(intersection(clip_, {glm::round(pixels.min), glm::round(pixels.max)}));
+  if (SDL_RectEmpty(&box)) return;
+  useInk(renderer_, tint);
+  SDL_RenderFillRect(renderer_, &box);
 }
 
 void Canvas::disc(Vec2 centre, float diameter, Tint tint) {
-  draw({"disc", paintDisc, true}, {}, Rect::around(centre, Vec2(diameter)), tint);
+  draw(discArtwork(), {}, Rect::around(centre, Vec2(diameter)), tint);
 }
 
 void Canvas::hairline(std::span<const Vec2> points, Color color) {
-  const Pixel ink = Pixel::of(color);
-  SDL_SetRenderDrawColor(renderer_, ink.r, ink.g, ink.b, ink.a);
+  useInk(renderer_, {color});
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Vec2 from = toPixels_.point(points[i]);
     const Vec2 to = toPixels_.point(points[(i + 1) % points.size()]);

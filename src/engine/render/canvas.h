@@ -12,6 +12,9 @@ struct Tint {
   bool additive = false;
 };
 
+// A white disc that fills its square.
+Artwork discArtwork();
+
 // What drawables draw on. It takes world units and turns them into the output's pixels.
 class Canvas {
  public:

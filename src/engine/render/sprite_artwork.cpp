@@ -57,7 +57,8 @@ Slicing slice(float natural, float wanted, float firstBorder, float lastBorder, 
       spans.push_back({from, from + 1});
     }
   } else {
-    std::ranges::copy(divide({first, length - last}, middle), std::back_inserter(spans));
+    // Half a pixel in from each end, or the borders would smear into the middle.
+    std::ranges::copy(divide({first + 0.5f, length - last - 0.5f}, middle), std::back_inserter(spans));
   }
   std::ranges::copy(divide({length - last, length}, static_cast<int>(last)), std::back_inserter(spans));
   return {static_cast<int>(length), spans};

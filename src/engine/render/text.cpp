@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr Rect kCaret{{0.04f, -0.15f}, {0.12f, 0.85f}};  // in ems, from the end of the baseline
+// In ems, from the baseline.
+constexpr Rect kCaret{{-0.04f, -0.15f}, {0.04f, 0.85f}};
+constexpr float kCaretGap = 0.08f;
 
 Vec2 pivotOf(Anchor anchor) {
   const int index = static_cast<int>(anchor);
@@ -47,9 +49,10 @@ void Text::draw(Canvas& canvas) const {
     const auto paint = [&](PixelSize pixels) { return laidOut.paint(pixels, fill, outlineColor); };
     canvas.draw({keyOf(laidOut, fill, outlineColor), paint}, frame, laidOut.paintedArea(), {tint, additive});
   }
-  if (caret) {
-    const Vec2 end = laidOut.lines.back().start + Vec2(laidOut.lines.back().width, 0);
-    canvas.fill(frame, {end + kCaret.min * laidOut.em, end + kCaret.max * laidOut.em}, {shownColor()});
+  if (caret != Caret::None) {
+    const TextLayout::Line& last = laidOut.lines.back();
+    const Vec2 foot = caret == Caret::AtStart ? laidOut.lines.front().start - Vec2(kCaretGap * laidOut.em, 0) : last.start + Vec2(last.width + kCaretGap * laidOut.em, 0);
+    canvas.fill(frame, {foot + kCaret.min * laidOut.em, foot + kCaret.max * laidOut.em}, {shownColor()});
   }
 }
 

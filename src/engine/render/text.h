@@ -23,6 +23,8 @@ enum class Anchor {
   LowerRight,
 };
 
+enum class Caret { None, AtStart, AtEnd };
+
 // Outlined text of one or more lines.
 class Text : public Drawable {
  public:
@@ -36,7 +38,7 @@ class Text : public Drawable {
   Vec2 box{0};
   // Breaks lines between words at the box's width, before shrinking.
   bool wrap = false;
-  bool caret = false;  // a bar after the last letter
+  Caret caret = Caret::None;
 
   void set(std::string text) { text_ = std::move(text); }
   const std::string& value() const { return text_; }

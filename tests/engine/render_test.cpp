@@ -1,0 +1,196 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/bitmap.h"
+#include "engine/render/text_layout.h"
+#include "support/world_test.h"
+
+#include <SDL_image.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr Pixel kBlack{.a = 255};
+constexpr Pixel kRed{.r = 255, .a = 255};
+constexpr Pixel kGreen{.g = 255, .a = 255};
+constexpr Pixel kBlue{.b = 255, .a = 255};
+
+class RenderTest : public WorldTest {
+ protected:
+  RenderTest() {
+    addResource("sprites/test.svg", R"(<svg>
+      <symbol id="white" viewBox="-50 -50 100 100"><rect x="-50" y="-50" width="100" height="100" fill="#fff"/></symbol>
+      <symbol id="flag" viewBox="0 -50 150 100" data-slice="50 0 50 0">
+        <rect y="-50" width="150" height="100" fill="#f00"/>
+        <rect x="50" y="-50" width="100" height="100" fill="#0f0"/>
+        <rect x="100" y="-50" width="50" height="100" fill="#00f"/>
+      </symbol></svg>)");
+  }
+
+  void shoot() {
+    const TemporaryFolder folder;
+    saveScreenshot(world(), folder.path() / "shot.png");
+    shot_ = Bitmap::take(IMG_Load((folder.path() / "shot.png").c_str()));
+  }
+
+  Pixel seenAt(float x, float y) const {
+    const PixelSize point = camera().toScreen({x, y});
+    return shot_.at(point.x, shot_.height - 1 - point.y);
+  }
+
+  // The part of the world in which anything was drawn.
+  Rect inked() const {
+    Rect box{Vec2(1e9f), Vec2(-1e9f)};
+    for (int y = 0; y < shot_.height; ++y) {
+      for (int x = 0; x < shot_.width; ++x) {
+        if (shot_.at(x, y) == kBlack) continue;
+        const Vec2 point = camera().toWorld(Vec2(x, shot_.height - 1 - y) + 0.5f);
+        box = box.unitedWith({point, point});
+      }
+    }
+    return box;
+  }
+
+  Bitmap shot_;
+};
+
+TEST_F(RenderTest, NearerAndThenNewerIsOnTop) {
+  make(R"(<Object>
+    <Object at="0 0 -1"><Sprite name="test:white" color="#ff0000"/></Object>
+    <Object><Sprite name="test:white" color="#00ff00" size="4 1"/></Object>
+    <Object at="1.5 0"><Sprite name="test:white" color="#0000ff"/></Object></Object>)");
+  shoot();
+  EXPECT_EQ(seenAt(0, 0), kRed);
+  EXPECT_EQ(seenAt(-1.5f, 0), kGreen);
+  EXPECT_EQ(seenAt(1.5f, 0), kBlue);
+}
+
+TEST_F(RenderTest, ClipRegionsConfineOnlyWhatIsUnderThem) {
+  make(R"(<Object>
+    <Object><ClipRegion size="2 2"/>
+      <Object rotation="10"><Sprite name="test:white" color="#ff0000" size="6 6"/></Object>
+      <Object at="4 0"><ClipRegion size="1 1"/><Object><Sprite name="test:white"/></Object></Object>
+    </Object>
+    <Object at="-4 0"><Sprite name="test:white" color="#00ff00"/></Object></Object>)");
+  shoot();
+  EXPECT_EQ(seenAt(0.9f, 0.9f), kRed);
+  EXPECT_EQ(seenAt(1.1f, 0), kBlack);
+  EXPECT_EQ(seenAt(4, 0), kBlack);
+  EXPECT_EQ(seenAt(-4, 0), kGreen);
+}
+
+TEST_F(RenderTest, SlicedBordersKeepTheirSizeWhenMirroredTurnedOrPartlyFilled) {
+  make(R"(<Object>
+    <Object><Sprite name="test:flag" size="6 1"/></Object>
+    <Object at="0 2" rotation="0 180 0"><Sprite name="test:flag" size="6 1"/></Object>
+    <Object at="-7 -3" rotation="90"><Sprite name="test:flag" size="6 1"/></Object>
+    <Object at="0 -2"><Sprite name="test:flag" size="6 1" fill="0.5"/></Object></Object>)");
+  shoot();
+  for (const auto& [along, color] : {std::pair{0.45f, kRed}, {0.55f, kGreen}, {5.45f, kGreen}, {5.55f, kBlue}}) {
+    EXPECT_EQ(seenAt(along, 0), color) << along;
+    EXPECT_EQ(seenAt(-along, 2), color) << along;
+    EXPECT_EQ(seenAt(-7, along - 3), color) << along;
+    EXPECT_EQ(seenAt(along, -2), along < 3 ? color : kBlack) << along;
+  }
+}
+
+TEST_F(RenderTest, TurnedEdgesHaveNoDarkFringe) {
+  make(R"(<Object><Picture size="20 20"/><Object rotation="30"><Sprite name="test:white"/></Object></Object>)");
+  shoot();
+  EXPECT_GE(std::ranges::min(shot_.pixels, {}, &Pixel::g).g, 250);
+}
+
+TEST_F(RenderTest, AnUnknownSpriteIsReportedAndChangesNothing) {
+  const auto sprite = make(R"(<Object><Sprite name="test:white"/></Object>)")->sprite();
+  sprite->show("nonesuch");
+  sprite->show(2);
+  EXPECT_EQ(takeProblems().size(), 2);
+  EXPECT_EQ(sprite->imageName(), "white");
+  sprite->show("");
+  sprite->show(1);
+  EXPECT_EQ(sprite->imageName(), "flag");
+}
+
+TEST_F(RenderTest, CapitalsAreCentredOnTheObject) {
+  const auto text = make(R"(<Object><Text text="HEH" size="2" outlineColor="#ffffff"/></Object>)")->text();
+  for (const Font font : {Font::Heading, Font::Body}) {
+    text->font = font;
+    shoot();
+    EXPECT_LT(glm::length(inked().centre()), 0.04f);
+  }
+}
+
+TEST_F(RenderTest, TextWrapsAndThenShrinksIntoItsBox) {
+  const auto text = make(R"(<Object><Text text="Fire the zombies into the saws\nNow" anchor="upper-left"
+                            box="4 0" wrap="true" outlineColor="#ffffff"/></Object>)")
+                        ->text();
+  EXPECT_EQ(text->layout().lines.size(), 3);
+  EXPECT_EQ(text->layout().em, text->size);
+
+  for (const bool wrap : {true, false}) {
+    text->wrap = wrap;
+    text->box = {2, 1};
+    shoot();
+    const Rect box{{0, -1}, {2, 0}};
+    EXPECT_TRUE(box.contains(inked().min) && box.contains(inked().max));
+    EXPECT_GT(inked().size().x, 1.5f);
+  }
+}
+
+TEST_F(RenderTest, FadingTextDoesNotShowItsOutlineThroughItsLetters) {
+  make(R"(<Object><Text text="I" size="4" color="#00ff00" alpha="0.5" outlineColor="#ff0000" outline="0.2"/></Object>)");
+  shoot();
+  EXPECT_EQ(seenAt(0, 0).r, 0);
+  EXPECT_NEAR(seenAt(0, 0).g, 128, 3);
+  EXPECT_NEAR(seenAt(0.8f, 0).r, 128, 3);
+}
+
+TEST_F(RenderTest, WindowPointsAllowForTheBars) {
+  EXPECT_EQ(Renderer::toScreenPoint(camera(), {180, 0}, {1000, 360}), Vec2(0, 720));
+  EXPECT_EQ(Renderer::toScreenPoint(camera(), {640, 680}, {640, 1000}), Vec2(1280, 0));
+}
+
+TEST_F(RenderTest, PicturesShowTheirPixelsAndRefuseOtherFiles) {
+  const auto picture = make(R"(<Object><Picture size="2 2"/></Object>)")->get<Picture>();
+  picture->showPixels(1, 2, std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+  EXPECT_FALSE(picture->showFile("not a picture"));
+  EXPECT_FALSE(picture->showFile(""));
+  shoot();
+  EXPECT_EQ(seenAt(0, 0.9f), kRed);
+  EXPECT_EQ(seenAt(0, -0.9f), kBlue);
+}
+
+TEST_F(RenderTest, ParticlesStayBehindAndThenTakeTheirObjectAway) {
+  Random untouched = world().random;
+  const ObjectRef puff = make(R"(<Object><Particles burst="5" rate="20" duration="0.5" life="1" destroyWhenDone="true"
+                                 startSize="1" startColor="#ff0000" endColor="#ff0000"/></Object>)");
+  runFor(0.6);
+  EXPECT_NEAR(puff->get<Particles>()->count(), 15, 1);
+  puff->setX(50);
+  shoot();
+  EXPECT_EQ(seenAt(0, 0), kRed);
+  runFor(1);
+  EXPECT_FALSE(puff);
+  EXPECT_EQ(world().random.next(), untouched.next());
+}
+
+TEST_F(RenderTest, AFieldEditsWholeCharactersWhileFocused) {
+  const auto field = make(R"(<Object><Text/><TextField placeholder="Say" maxLength="3"/></Object>)")->get<TextField>();
+  std::vector<std::string> events;
+  field->changed.subscribe(field.pointer(), [&](const std::string& text) { events.push_back(text); });
+  field->editEnded.subscribe(field.pointer(), [&](const std::string& text) { events.push_back("end " + text); });
+  const auto type = [&](std::string_view keys) {
+    input().type(keys);
+    tick(2);
+  };
+
+  type("unheard");
+  EXPECT_EQ(field->get<Text>()->value(), "Say");
+  field->focus();
+  for (const char* keys : {"aéñzz", "\b", "!\n", "\b"}) type(keys);
+  EXPECT_THAT(events, testing::ElementsAre("aéñ", "aé", "aé!", "end aé!"));
+  EXPECT_EQ(field->get<Text>()->value(), "aé!");
+  EXPECT_EQ(field->get<Text>()->color.a, 1);
+}
+
+}  // namespace
