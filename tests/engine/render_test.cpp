@@ -86,7 +86,8 @@ TEST_F(RenderTest, SlicedBordersKeepTheirSizeWhenMirroredTurnedOrPartlyFilled) {
     <Object at="-7 -3" rotation="90"><Sprite name="test:flag" size="6 1"/></Object>
     <Object at="0 -2"><Sprite name="test:flag" size="6 1" fill="0.5"/></Object></Object>)");
   shoot();
-  for (const auto& [along, color] : {std::pair{0.45f, kRed}, {0.55f, kGreen}, {5.45f, kGreen}, {5.55f, kBlue}}) {
+  for (const auto& [along, color] :
+       {std::pair{0.45f, kRed}, {0.55f, kGreen}, {5.45f, kGreen}, {5.55f, kBlue}}) {
     EXPECT_EQ(seenAt(along, 0), color) << along;
     EXPECT_EQ(seenAt(-along, 2), color) << along;
     EXPECT_EQ(seenAt(-7, along - 3), color) << along;
@@ -95,7 +96,8 @@ TEST_F(RenderTest, SlicedBordersKeepTheirSizeWhenMirroredTurnedOrPartlyFilled) {
 }
 
 TEST_F(RenderTest, TurnedEdgesHaveNoDarkFringe) {
-  make(R"(<Object><Picture size="20 20"/><Object rotation="30"><Sprite name="test:white"/></Object></Object>)");
+  make(
+      R"(<Object><Picture size="20 20"/><Object rotation="30"><Sprite name="test:white"/></Object></Object>)");
   shoot();
   EXPECT_GE(std::ranges::min(shot_.pixels, {}, &Pixel::g).g, 250);
 }
@@ -138,7 +140,8 @@ TEST_F(RenderTest, TextWrapsAndThenShrinksIntoItsBox) {
 }
 
 TEST_F(RenderTest, FadingTextDoesNotShowItsOutlineThroughItsLetters) {
-  make(R"(<Object><Text text="I" size="4" color="#00ff00" alpha="0.5" outlineColor="#ff0000" outline="0.2"/></Object>)");
+  make(
+      R"(<Object><Text text="I" size="4" color="#00ff00" alpha="0.5" outlineColor="#ff0000" outline="0.2"/></Object>)");
   shoot();
   EXPECT_EQ(seenAt(0, 0).r, 0);
   EXPECT_NEAR(seenAt(0, 0).g, 128, 3);
@@ -162,7 +165,8 @@ TEST_F(RenderTest, PicturesShowTheirPixelsAndRefuseOtherFiles) {
 
 TEST_F(RenderTest, ParticlesStayBehindAndThenTakeTheirObjectAway) {
   Random untouched = world().random;
-  const ObjectRef puff = make(R"(<Object><Particles burst="5" rate="20" duration="0.5" life="1" destroyWhenDone="true"
+  const ObjectRef puff =
+      make(R"(<Object><Particles burst="5" rate="20" duration="0.5" life="1" destroyWhenDone="true"
                                  startSize="1" startColor="#ff0000" endColor="#ff0000"/></Object>)");
   runFor(0.6);
   EXPECT_NEAR(puff->get<Particles>()->count(), 15, 1);
@@ -175,10 +179,12 @@ TEST_F(RenderTest, ParticlesStayBehindAndThenTakeTheirObjectAway) {
 }
 
 TEST_F(RenderTest, AFieldEditsWholeCharactersWhileFocused) {
-  const auto field = make(R"(<Object><Text/><TextField placeholder="Say" maxLength="3"/></Object>)")->get<TextField>();
+  const auto field =
+      make(R"(<Object><Text/><TextField placeholder="Say" maxLength="3"/></Object>)")->get<TextField>();
   std::vector<std::string> events;
   field->changed.subscribe(field.pointer(), [&](const std::string& text) { events.push_back(text); });
-  field->editEnded.subscribe(field.pointer(), [&](const std::string& text) { events.push_back("end " + text); });
+  field->editEnded.subscribe(field.pointer(),
+                             [&](const std::string& text) { events.push_back("end " + text); });
   const auto type = [&](std::string_view keys) {
     input().type(keys);
     tick(2);

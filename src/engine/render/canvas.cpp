@@ -190,7 +190,8 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
 
 void Canvas::fill(const Frame& frame, const Rect& area, Tint tint) {
   const Frame onScreen = toPixels_ * frame;
-  if (onScreen.xAxis.y != 0 || onScreen.yAxis.x != 0) return draw({"block", paintBlock, true}, frame, area, tint);
+  if (onScreen.xAxis.y != 0 || onScreen.yAxis.x != 0)
+    return draw({"block", paintBlock, true}, frame, area, tint);
   const Rect pixels = onScreen.bounds(area);
   const SDL_Rect box = toSdl(intersection(clip_, {glm::round(pixels.min), glm::round(pixels.max)}));
   if (SDL_RectEmpty(&box)) return;

@@ -33,9 +33,9 @@ class Particles : public Drawable {
   Range angle{0, 0};
   Range spin{0, 0};  // degrees a second
 
-  float startSize = 0.2f;   // the picture's width
-  float endScale = 1;       // its last size over its first
-  float sizeVariation = 0;  // 0.3 makes each up to 30 per cent larger or smaller
+  float startSize = 0.2f;     // the picture's width
+  float endScale = 1;         // its last size over its first
+  float sizeVariation = 0;    // 0.3 makes each up to 30 per cent larger or smaller
   Color startColor = kWhite;  // both are multiplied by `color`
   Color endColor{1, 1, 1, 0};
   bool worldSpace = true;  // particles stay behind when the object moves
@@ -57,7 +57,8 @@ class Particles : public Drawable {
   void setLive(bool live) override;
 
  private:
-  // Only its birth is stored. Where it is now is worked out when it is drawn, so unseen particles cost little.
+  // Only its birth is stored. Where it is now is worked out when it is drawn, so unseen particles cost
+  // little.
   struct Particle {
     int64_t born;
     float life;

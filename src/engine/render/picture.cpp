@@ -37,8 +37,9 @@ void Picture::show(Bitmap bitmap) {
 void Picture::draw(Canvas& canvas) const {
   const Tint tint{shownColor(), additive};
   if (!bitmap_) return canvas.fill(owner().frame(), localBounds(), tint);
-  canvas.draw({fmt::format("picture {}", edition_), [this](PixelSize pixels) { return bitmap_->resized(pixels); }},
-              owner().frame(), localBounds(), tint);
+  canvas.draw(
+      {fmt::format("picture {}", edition_), [this](PixelSize pixels) { return bitmap_->resized(pixels); }},
+      owner().frame(), localBounds(), tint);
 }
 
 void Picture::load(const Fields& fields) {

@@ -11,7 +11,8 @@ namespace engine {
 
 struct Bitmap;
 
-// A rectangle centred on the object, showing pixels that come from code. Until it has some it is plain `color`.
+// A rectangle centred on the object, showing pixels that come from code. Until it has some it is plain
+// `color`.
 class Picture : public Drawable {
  public:
   Vec2 size{1};

@@ -51,7 +51,8 @@ void Text::draw(Canvas& canvas) const {
   }
   if (caret != Caret::None) {
     const TextLayout::Line& last = laidOut.lines.back();
-    const Vec2 foot = caret == Caret::AtStart ? laidOut.lines.front().start - Vec2(kCaretGap * laidOut.em, 0) : last.start + Vec2(last.width + kCaretGap * laidOut.em, 0);
+    const Vec2 foot = caret == Caret::AtStart ? laidOut.lines.front().start - Vec2(kCaretGap * laidOut.em, 0)
+                                              : last.start + Vec2(last.width + kCaretGap * laidOut.em, 0);
     canvas.fill(frame, {foot + kCaret.min * laidOut.em, foot + kCaret.max * laidOut.em}, {shownColor()});
   }
 }

@@ -20,7 +20,8 @@ void dropLastCharacter(std::string& utf8) {
 }
 
 void shorten(std::string& utf8, int length) {
-  for (auto count = std::ranges::count_if(utf8, beginsCharacter); count > length; --count) dropLastCharacter(utf8);
+  for (auto count = std::ranges::count_if(utf8, beginsCharacter); count > length; --count)
+    dropLastCharacter(utf8);
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void TextField::endEdit() {
 }
 
 void TextField::onUpdate() {
-  if (const auto touch = input().touch(TouchPhase::Began)) pick(touch->point) == object() ? focus() : endEdit();
+  if (const auto touch = input().touch(TouchPhase::Began))
+    pick(touch->point) == object() ? focus() : endEdit();
   if (!focused_) return;
   ++ticksIdle_;
   takeTyping();

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Lets the player type into the object's Text. A tap on the object's collider gives it the focus; enter, a tap
-// elsewhere, or disabling it ends the edit.
+// Lets the player type into the object's Text. A tap on the object's collider gives it the focus; enter, a
+// tap elsewhere, or disabling it ends the edit.
 class TextField : public Behaviour {
  public:
   std::string placeholder;  // shown dimmed while it is empty
