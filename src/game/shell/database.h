@@ -48,6 +48,8 @@ class Database {
   // All of `work`, or none of it if it raises.
   void transaction(const std::function<void()>& work);
 
+  bool hasTable(const std::string& table);
+
  private:
   struct Connection;
   std::unique_ptr<Connection> connection_;
