@@ -48,7 +48,8 @@ constexpr const PowerInfo& powerInfo(int id) { return kPowers.at(id - 1); }
 // Null on a level that introduces none.
 constexpr const PowerInfo* powerIntroducedOn(int level) {
   for (const PowerInfo& power : kPowers) {
-    if (power.introductionLevel != PowerInfo::kNeverIntroduced && power.introductionLevel == level) return &power;
+    if (power.introductionLevel != PowerInfo::kNeverIntroduced && power.introductionLevel == level)
+      return &power;
   }
   return nullptr;
 }

@@ -1,7 +1,6 @@
 #include "game/shell/database.h"
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Savepoint.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <charconv>
@@ -107,13 +106,20 @@ SqlValue Database::queryValue(std::string_view sql, const SqlRow& values) {
 
 // A savepoint, since those nest.
 void Database::transaction(const std::function<void()>& work) {
-  SQLite::Savepoint savepoint(*connection_->sqlite, "work");
-  work();
-  savepoint.release();
+  executeScript("SAVEPOINT work");
+  try {
+    work();
+    executeScript("RELEASE work");
+  } catch (...) {
+    // After some failures, such as a full disk, SQLite has rolled back already.
+    connection_->sqlite->tryExec("ROLLBACK TO work; RELEASE work");
+    throw;
+  }
 }
 
 bool Database::hasTable(const std::string& table) {
-  return !query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table}).empty();
+  return !query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table})
+              .empty();
 }
 
 Database& database() {

@@ -56,7 +56,8 @@ void writeSeed(const fs::path& file) {
 
 void install(const fs::path& file) {
   // The log of a database that was moved away would be played into the new one.
-  if (const fs::path log = withSuffix(file, kLogSuffix); fs::exists(log)) fs::rename(log, withSuffix(log, ".old"));
+  if (const fs::path log = withSuffix(file, kLogSuffix); fs::exists(log))
+    fs::rename(log, withSuffix(log, ".old"));
 
   for (const fs::path& folder : platform::device().settings().legacyFolders) {
     std::error_code unreadable;

@@ -13,7 +13,8 @@ constexpr int kDiscountSteps = 8;  // 0 to 70 per cent off
 
 std::vector<zombie_count> readPars(std::string_view table) {
   std::vector<zombie_count> pars;
-  for (const SqlRow& row : database().query(fmt::format("SELECT levelNo, levelZombies FROM {} ORDER BY id", table))) {
+  for (const SqlRow& row :
+       database().query(fmt::format("SELECT levelNo, levelZombies FROM {} ORDER BY id", table))) {
     pars.push_back({.level_id = row[0].asInt(), .zombieCount = row[1].asInt()});
   }
   return pars;
@@ -52,7 +53,8 @@ void getZombieCount() {
 std::vector<goals> readOpenGoals(int count) {
   std::vector<goals> open;
   // By position, since older files give the limit and the title other names.
-  for (const SqlRow& row : database().query("SELECT * FROM goalInfo WHERE status = 0 ORDER BY priority LIMIT ?", {count})) {
+  for (const SqlRow& row :
+       database().query("SELECT * FROM goalInfo WHERE status = 0 ORDER BY priority LIMIT ?", {count})) {
     open.push_back({.id = row.at(0).asInt(),
                     .name = row.at(1).asText(),
                     .shortName = row.at(2).asText(),
@@ -70,7 +72,7 @@ std::vector<goals> readOpenGoals(int count) {
 
 void getNotCompletedCount() {
   s_mainCamera::mlist_notCompletedGoals = readOpenGoals(kActiveGoals);
-  for (int slot = 1; goals& goal : s_mainCamera::mlist_notCompletedGoals) {
+  for (int slot = 1; goals & goal : s_mainCamera::mlist_notCompletedGoals) {
     goal.currentValue = prefs::goalPrefs[slot++].get();
   }
 }

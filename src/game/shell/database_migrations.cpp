@@ -56,10 +56,8 @@ constexpr struct {
   const char* name;
   const char* type;
 } kLaterColumns[] = {
-    {"user_Category", "offerShop_Count", "INTEGER"},
-    {"user_Category", "CoinsShop_Count", "INTEGER"},
-    {"user_Category", "GemsShop_Count", "INTEGER"},
-    {"user_Category", "ZombiesShop_Count", "INTEGER"},
+    {"user_Category", "offerShop_Count", "INTEGER"}, {"user_Category", "CoinsShop_Count", "INTEGER"},
+    {"user_Category", "GemsShop_Count", "INTEGER"},  {"user_Category", "ZombiesShop_Count", "INTEGER"},
     {"inapp_history", "inapp_Price", "FLOAT"},
 };
 
@@ -85,7 +83,9 @@ std::vector<const Fields*> levelValues(std::string_view groupName) {
 }
 
 bool hasColumn(const char* table, const char* column) {
-  return !database().query("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {table, column}).empty();
+  return !database()
+              .query("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {table, column})
+              .empty();
 }
 
 void completeSegmentTables() {
@@ -140,7 +140,9 @@ void addNew_powerValues() {
 }
 
 bool lacksNewLevels() {
-  return database().queryValue("SELECT count(*) FROM levelPowers WHERE powerId = ?", {power_id::kTrajectory}).asInt() <= kOldLastLevel;
+  return database()
+             .queryValue("SELECT count(*) FROM levelPowers WHERE powerId = ?", {power_id::kTrajectory})
+             .asInt() <= kOldLastLevel;
 }
 
 // The flags outlive a database that the player has moved away, so the tables are asked too.
@@ -157,7 +159,8 @@ void updateSchema() {
 void fixProgressAtOldLastLevel() {
   if (prefs::unlocked_level_set.get() >= kUpToDate) return;
   if (database().queryValue("SELECT count(*) FROM levelInfo WHERE status = 1").asInt() == kOldLastLevel) {
-    const int stars = database().queryValue("SELECT totalStar FROM levelInfo WHERE id = ?", {kOldLastLevel}).asInt();
+    const int stars =
+        database().queryValue("SELECT totalStar FROM levelInfo WHERE id = ?", {kOldLastLevel}).asInt();
     if (stars > 0) prefs::last_level_reached.set(kOldLastLevel);
     prefs::last_unlocked_level.set(kOldLastLevel);
   }
@@ -187,7 +190,8 @@ void addhalloweenData() {
 }  // namespace
 
 void create_NewTable() {
-  if (prefs::daysCountTimeStamp.get().empty()) prefs::daysCountTimeStamp.set(s_userCategory::getUnixTimeStamp());
+  if (prefs::daysCountTimeStamp.get().empty())
+    prefs::daysCountTimeStamp.set(s_userCategory::getUnixTimeStamp());
   updateSchema();
   fixProgressAtOldLastLevel();
   addhalloweenData();

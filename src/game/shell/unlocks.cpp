@@ -31,10 +31,8 @@ constexpr struct {
   int from;
   int unlockValue;
 } kRestoredPowers[] = {
-    {power_id::kTrajectory, 8, power_unlock::kUnlocked},
-    {power_id::kMagnet, 14, power_unlock::kUnlocked},
-    {power_id::kSkip, 20, power_unlock::kInstructionSeen},
-    {power_id::kGhost, 33, power_unlock::kUnlocked},
+    {power_id::kTrajectory, 8, power_unlock::kUnlocked},   {power_id::kMagnet, 14, power_unlock::kUnlocked},
+    {power_id::kSkip, 20, power_unlock::kInstructionSeen}, {power_id::kGhost, 33, power_unlock::kUnlocked},
     {power_id::kTapToRemove, 40, power_unlock::kUnlocked},
 };
 constexpr int kRestoredZombiesFrom[] = {11, 23, 36, 49, 62, 75};
@@ -46,8 +44,10 @@ void restoreIntroductions(int levelsReached) {
   for (const auto& [powerId, from, unlockValue] : kRestoredPowers) {
     if (levelsReached >= from) prefs::power_unlocked[powerInfo(powerId).unlockNumber].set(unlockValue);
   }
-  if (levelsReached >= kLastFreeLevel && levelsReached <= kLastLevelRestoringEnergyCost) prefs::reduce_energy.set(1);
-  const auto zombies = std::ranges::count_if(kRestoredZombiesFrom, [&](int from) { return levelsReached >= from; });
+  if (levelsReached >= kLastFreeLevel && levelsReached <= kLastLevelRestoringEnergyCost)
+    prefs::reduce_energy.set(1);
+  const auto zombies =
+      std::ranges::count_if(kRestoredZombiesFrom, [&](int from) { return levelsReached >= from; });
   if (zombies > 0) prefs::zombie_unlocked.set(static_cast<int>(zombies));
 }
 
@@ -67,7 +67,8 @@ Routine unlockStatus(int levelsReached) {
 
 void checkLastEpisod(int levelsReached) {
   const int lab = labOf(levelsReached);
-  if (levelsReached != lastLevelOf(lab) || levelsReached == s_mainCamera::lastLevel || isLabOpen(lab + 1)) return;
+  if (levelsReached != lastLevelOf(lab) || levelsReached == s_mainCamera::lastLevel || isLabOpen(lab + 1))
+    return;
   prefs::last_played_level.set(levelsReached);
   prefs::episodToUnlock.set(lab + 1);
   prefs::active_episod.set(lab + 1);
@@ -86,7 +87,8 @@ void AddPowerValues(int unlockNumber) {
 
 void checkPowerValues() {
   for (const PowerInfo& power : kPowers) {
-    if (prefs::power_unlocked[power.unlockNumber].get() > power_unlock::kLocked) AddPowerValues(power.unlockNumber);
+    if (prefs::power_unlocked[power.unlockNumber].get() > power_unlock::kLocked)
+      AddPowerValues(power.unlockNumber);
   }
 }
 
