@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "platform/data_folder.h"
+#include "platform/preferences.h"
+#include "platform/reminders.h"
+#include "support/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StorageTest : public testing::Test {
+ protected:
+  std::string content() const {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file_, std::ios::binary).rdbuf();
+    return bytes.str();
+  }
+
+  TemporaryFolder folder_;
+  std::filesystem::path file_ = folder_.path() / "store.db";
+};
+
+TEST_F(StorageTest, PreferencesKeepTheirKindsAndOnlyWhatWasCommitted) {
+  {
+    Preferences before(file_);
+    before.setInt("cleared", 1);
+    before.commit();
+    before.clear();
+    before.setInt("int", -7);
+    before.setFloat("float", 2);
+    before.setText("it's text", "12");
+    before.setInt("erased", 1);
+    before.commit();
+    before.erase("erased");
+    before.commit();
+    before.setInt("int", 8);
+  }
+  const Preferences after(file_);
+  EXPECT_EQ(after.getInt("int"), -7);
+  EXPECT_EQ(after.getFloat("float"), 2);
+  EXPECT_EQ(after.getText("it's text"), "12");
+  EXPECT_EQ(after.getInt("float", 5), 5);
+  EXPECT_EQ(after.getInt("it's text", 5), 5);
+  EXPECT_FALSE(after.has("erased"));
+  EXPECT_FALSE(after.has("cleared"));
+}
+
+TEST_F(StorageTest, ADamagedStoreIsNamedAndLeftAsItIs) {
+  {
+    Preferences preferences(file_);
+    preferences.setInt("coins", 500);
+    preferences.commit();
+  }
+  const std::string sound = content();
+  const std::string scribbled = sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x');
+  for (const std::string& damaged : {std::string(200, 'x'), sound.substr(0, 5000), scribbled}) {
+    folder_.write("store.db", damaged);
+    EXPECT_THAT([&] { Preferences{file_}; }, ThrowsMessage<engine::Error>(HasSubstr(file_.string())));
+    EXPECT_TRUE(content() == damaged);
+  }
+}
+
+TEST_F(StorageTest, TheLastReminderDueOpensTheGameOnce) {
+  const Instant left(1000h);
+  {
+    Reminders before(file_);
+    before.schedule({.due = left + 3h, .data = "third"});
+    before.schedule({.due = left + 2h, .data = "second"});
+    before.schedule({.due = left + 1h, .data = "first"});
+  }
+  Reminders after(file_);
+  EXPECT_FALSE(after.takeDue(left + 59min));
+  EXPECT_EQ(after.takeDue(left + 2h).value().data, "second");
+  EXPECT_FALSE(after.takeDue(left + 2h));
+  EXPECT_EQ(after.pending().size(), 1u);
+  after.cancelAll();
+  EXPECT_FALSE(after.takeDue(left + 9h));
+}
+
+TEST_F(StorageTest, ADataFolderServesOneCopyOfTheGameAtATime) {
+  const std::filesystem::path path = folder_.path() / "not/there/yet";
+  {
+    const DataFolder first(path);
+    EXPECT_THAT([&] { DataFolder{path}; }, ThrowsMessage<engine::Error>(HasSubstr("in use")));
+  }
+  EXPECT_NO_THROW(DataFolder{path});
+}
+
+}  // namespace
+}  // namespace platform
