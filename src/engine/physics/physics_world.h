@@ -11,7 +11,7 @@ class Simulation;
 inline constexpr float kGravity = 9.81f;
 // Enough for a figure to stay whole when only its root is thrown.
 inline constexpr int kVelocityIterations = 16;
-inline constexpr int kPositionIterations = 8;
+inline constexpr int kPositionIterations = 20;
 
 // Steps the bodies, and delivers their contacts afterwards.
 class PhysicsWorld {

@@ -117,7 +117,8 @@ TEST(PhysicsReplayTest, TheSameSeedGivesTheSameStateAndTheSameOrderOfContacts) {
     for (int i = 0; i < 180; ++i) world.tick();
     std::vector<std::string> state = probe->events;
     for (const ObjectRef& object : activeObjects()) {
-      state.push_back(fmt::format("{} {} {}", object->position().x, object->position().y, object->rotation().z));
+      state.push_back(
+          fmt::format("{} {} {}", object->position().x, object->position().y, object->rotation().z));
     }
     return state;
   };

@@ -9,8 +9,8 @@ using PhysicsContactTest = PhysicsTest;
 
 TEST_F(PhysicsContactTest, BothSidesLearnOfTheImpactOnceAndSoDoesTheCollidersBody) {
   const auto wall = place("wall", {2, 0}, R"(<Box size="1 4"/>)")->add<ContactProbe>();
-  const ObjectRef cart =
-      place("cart", {0, 0}, R"(<Body useGravity="false"/><Object name="nose"><Capsule size="1 0.4"/></Object>)");
+  const ObjectRef cart = place(
+      "cart", {0, 0}, R"(<Body useGravity="false"/><Object name="nose"><Capsule size="1 0.4"/></Object>)");
   const auto whole = cart->add<ContactProbe>();
   const auto nose = cart->child("nose")->add<ContactProbe>();
   cart->body()->setVelocity({10, 0});
@@ -62,7 +62,8 @@ TEST_F(PhysicsContactTest, NothingPassesAThinWallUnnoticedAtSixtyUnitsASecond) {
     for (float start = -3; start < -2; start += 0.13f) {
       SCOPED_TRACE(fmt::format("{} from {}", components, start));
       const ObjectRef wall = place("wall", {0, 0}, components);
-      const ObjectRef shot = place("shot", {start, 0}, R"(<Body useGravity="false"/><Circle radius="0.03"/>)");
+      const ObjectRef shot =
+          place("shot", {start, 0}, R"(<Body useGravity="false"/><Circle radius="0.03"/>)");
       const auto probe = wall->add<ContactProbe>();
       shot->body()->setVelocity({60, 0});
       tick(8);

@@ -19,10 +19,16 @@ class ContactProbe : public engine::Behaviour {
     if (react) react(contact);
   }
   void onContactStay(const engine::Contact&) override { ++stays; }
-  void onContactEnd(const engine::Contact& contact) override { events.push_back("part " + contact.other->name()); }
-  void onTriggerEnter(const engine::Contact& contact) override { events.push_back("enter " + contact.other->name()); }
+  void onContactEnd(const engine::Contact& contact) override {
+    events.push_back("part " + contact.other->name());
+  }
+  void onTriggerEnter(const engine::Contact& contact) override {
+    events.push_back("enter " + contact.other->name());
+  }
   void onTriggerStay(const engine::Contact&) override { ++stays; }
-  void onTriggerExit(const engine::Contact& contact) override { events.push_back("exit " + contact.other->name()); }
+  void onTriggerExit(const engine::Contact& contact) override {
+    events.push_back("exit " + contact.other->name());
+  }
 };
 
 class PhysicsTest : public WorldTest {
@@ -45,10 +51,11 @@ class PhysicsTest : public WorldTest {
     std::string parts = R"(<Body mass="3.5"/><FixedJoint to="Chest"/>
       <Object name="Chest"><Body mass="2.5"/><Box size="0.4 0.5"/></Object>
       <Object name="Head" at="0 0.55"><Body mass="1.2"/><Circle radius="0.28"/>
-        <HingeJoint to="../Chest" anchor="0 -0.28" limits="-30 30"/></Object>)";
+        <HingeJoint to="../Chest" anchor="0 -0.28" limits="-30 30" friction="0.1"/></Object>)";
     for (const char* at : {"-0.3 0", "0.3 0", "-0.11 -0.47", "0.11 -0.47"}) {
       parts += fmt::format(R"(<Object name="Limb {0}" at="{0}"><Body mass="0.7"/><Capsule size="0.15 0.44"/>
-        <HingeJoint to="../Chest" anchor="0 0.2" limits="-60 60"/></Object>)", at);
+        <HingeJoint to="../Chest" anchor="0 0.2" limits="-60 60" friction="0.1"/></Object>)",
+                           at);
     }
     return place("figure", point, parts);
   }

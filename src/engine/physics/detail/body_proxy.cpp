@@ -57,6 +57,8 @@ bool BodyProxy::readSettings() {
 
 void BodyProxy::setMode(Mode mode) {
   mode_ = mode;
+  following_ = false;
+  lastTravel_ = 0;
   box2d_->SetType(mode == Mode::Dynamic ? b2_dynamicBody : b2_kinematicBody);
   box2d_->SetLinearVelocity(b2Vec2_zero);
   box2d_->SetAngularVelocity(0);

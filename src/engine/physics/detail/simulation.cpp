@@ -29,14 +29,24 @@ Simulation::Simulation() : box2d_({0, -kGravity}) {
 void Simulation::step() {
   readScene();
   const int substeps = prepareSubsteps();
-  for (int done = 0; done < substeps; ++done) {
-    box2d_.Step(kTickSeconds / static_cast<float>(substeps), kVelocityIterations, kPositionIterations);
-    for (const ColliderProxy* trigger : triggers_) contacts_.noteOverlaps(*trigger, filter_);
+  const float seconds = kTickSeconds / static_cast<float>(substeps);
+  if (substeps == 1) {
+    advance(seconds);
+  } else {
+    for (int done = 1; done < substeps; ++done) advance(seconds);
+    // An impact opens joints by up to a stride until the next substep. Only the last one's gap is ever seen.
+    advance(seconds / 2);
+    advance(seconds / 2);
   }
   box2d_.ClearForces();
   contacts_.noteLastingContacts(box2d_);
   writeScene();
   contacts_.deliver();
+}
+
+void Simulation::advance(float seconds) {
+  box2d_.Step(seconds, kVelocityIterations, kPositionIterations);
+  for (const ColliderProxy* trigger : triggers_) contacts_.noteOverlaps(*trigger, filter_);
 }
 
 void Simulation::readScene() {

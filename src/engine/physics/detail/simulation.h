@@ -31,6 +31,7 @@ class Simulation {
  private:
   void readScene();
   int prepareSubsteps();
+  void advance(float seconds);
   void writeScene();
 
   ContactFilter filter_;
