@@ -4,11 +4,29 @@
 
 namespace game {
 
+// The sounds that contraptions share. The mild screams are for the less-gore setting.
+enum class CommonSound {
+  ZombieCollide,
+  WoodCollide,
+  StickCollide,
+  MetalCollide,
+  WheelRolling,
+  SpikeScream,
+  CutScream,
+  GirlScream,
+  MildSpikeScream,
+  MildCutScream,
+  MildGirlScream,
+};
+
+// The resource path of the clip.
+std::string_view clipOf(CommonSound sound);
+
 // The level controller. Its statics are the state of the running level.
 class scr_MC_Play : public Behaviour {
  public:
   enum GameMode { kInMenus = 0, kInLevel = 1 };
-  enum PauseState { kUnderLesson = -1, kRunning = 0, kPaused = 1 };
+  enum PauseState { kUnderLesson = -1, kRunning = 0, kPaused = 1, kPausedOverLesson = 2 };
   enum Completion { kNotWon = 0, kBonusPhase = 1, kPanelRequested = 2 };
   static constexpr int kLevelLost = -1;  // as zombiTarget
   static constexpr int kZombiesPerLevel = 12;
@@ -23,8 +41,44 @@ class scr_MC_Play : public Behaviour {
   static inline int newScore = 0;
   static inline int maxScore = 0;              // the score that counts as 100 per cent
   static inline std::vector<int> zombieTypes;  // of this level's first kills, for one goal
+
+  // The HUD's texts. Change them through scoring.h.
+  static inline Ref<Text> txtMScore;
+  static inline Ref<Text> txtMTarget;
+  static inline Ref<AudioSource> audioSource;
+
+  scr_MC_Play();
+  void onUpdate() override;
+  void onDestroy() override;
+
+  // Silent once the level is decided.
+  static void playCommonSounds(CommonSound sound, float volume);
+
+  // Whoever removes the last target starts this on itself. Only the first start of a level acts.
+  static Routine levelComplete();
+  // Pays for the zombies left and opens the level-complete panel, once for each win.
+  static void callLCPopUps();
+
+ private:
+  void init_gameplay();
+  void setBackGrounds();
+  void updateData();
+  static void skipBonusPhase();
 };
 
 inline bool inLevel() { return scr_MC_Play::game_mode == scr_MC_Play::kInLevel; }
+
+// "main/gameplay_top": the backdrops, counters and buttons around a level.
+ObjectRef levelHud();
+
+// Stops play and slides the pause menu in. Each caller has its own rule for when that is allowed.
+void pauseLevel();
+// The pause menu, or the question that it asks before leaving.
+bool pauseMenuIsUp();
+
+// The fewest zombies that the current level is made for. Raises an Error if it has no par.
+int currentPar();
+// What each zombie left at a win is worth.
+int bonusPerZombie();
 
 }  // namespace game

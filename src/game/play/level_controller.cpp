@@ -1,0 +1,109 @@
+#include "game/play/level_controller.h"
+
+#include <array>
+
+#include "game/play/cannon.h"
+#include "game/play/level_builder.h"
+#include "game/play/scoring.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/labs.h"
+#include "game/shell/prefs.h"
+#include "game/ui/buttons.h"
+#include "game/ui/presenter.h"
+
+namespace game {
+
+REGISTER_COMPONENT(scr_MC_Play);
+
+namespace {
+
+// In the order of CommonSound.
+constexpr std::array ac_CommonSounds{
+    "ZombieObjectCollide",
+    "WoodenCollide",
+    "WoodenStickCollide",
+    "MetalCollide",
+    "WheelRolling",
+    "Zombie Scream/ZombieScreamSpike",
+    "Zombie Scream/ZombieScreamCut",
+    "Zombie Scream/ZombieGirlKill",
+    "Zombie Scream/ZombieScreamSpike-Gore",
+    "Zombie Scream/ZombieScreamCut-Gore",
+    "Zombie Scream/ZombieGirlKill-Gore",
+};
+
+// A little more than the view's height, so that the backdrops overlap its edges.
+constexpr float kBackdropWidthPerAspect = 18.3f / 1.775f;
+constexpr float kStripHeight = 1.3f;
+
+bool couldFire() {
+  const bool zombiesLeft = scr_CannonMove::TotalZombies > 0 || scr_CannonMove::ZPUSED >= 0;
+  return inLevel() && scr_MC_Play::zombiTarget > 0 && scr_CannonMove::allowTouch == 1 &&
+         scr_MC_Play::Pause_active == scr_MC_Play::kRunning && zombiesLeft;
+}
+
+void showBackdrop(ObjectRef sheet, const std::string& picture, float height) {
+  sheet->sprite()->show(picture);
+  sheet->sprite()->size = Vec2(world().camera().aspect() * kBackdropWidthPerAspect, height);
+}
+
+}  // namespace
+
+std::string_view clipOf(CommonSound sound) { return ac_CommonSounds.at(static_cast<size_t>(sound)); }
+
+scr_MC_Play::scr_MC_Play() {
+  listen("init_gameplay", &scr_MC_Play::init_gameplay);
+  listen("setBackGrounds", &scr_MC_Play::setBackGrounds);
+  listen("scoreTimer", refreshScoreText);
+  listen("updateData", &scr_MC_Play::updateData);
+}
+
+void scr_MC_Play::onUpdate() {
+  Input& input = world().input();
+  if (level_complete_called == kBonusPhase) {
+    // The tap or key that answers the pause menu must not skip as well.
+    if (!pauseMenuIsUp() && (input.touch(TouchPhase::Ended) || input.takeBackKey())) skipBonusPhase();
+  } else if (couldFire() && input.takeBackKey()) {
+    pauseLevel();
+  }
+}
+
+void scr_MC_Play::onDestroy() { newScore = zombiTarget = maxScore = 0; }
+
+void scr_MC_Play::playCommonSounds(CommonSound sound, float volume) {
+  if (zombiTarget > 0 && audioSource) audioSource->playOnce(clipOf(sound), volume);
+}
+
+void scr_MC_Play::init_gameplay() {
+  const ObjectRef hud = levelHud();
+  txtMScore = hud->findDescendant("Score")->text();
+  txtMTarget = hud->findDescendant("Targets")->text();
+  audioSource = get<AudioSource>();
+}
+
+void scr_MC_Play::setBackGrounds() {
+  ReadFullLevel::episod_id = labOf(currentLevel());
+  const int lab = inSeasonalLab() ? kSeasonalLab : ReadFullLevel::episod_id;
+  showBackdrop(levelHud()->child("back"), fmt::format("gameplay_material/m_episod_{}", lab), Camera::kHeight);
+  showBackdrop(levelHud()->child("top"), fmt::format("gameplay_material/m_episod_top_{}", lab), kStripHeight);
+}
+
+void scr_MC_Play::updateData() {
+  s_mainCamera::energy = std::clamp(s_mainCamera::energy, 0, s_mainCamera::FullEnergy);
+  prefs::TotalEnergy.set(s_mainCamera::energy);
+  prefs::TotalCoins.set(s_mainCamera::Coins);
+  prefs::TotalGems.set(s_mainCamera::Gems);
+}
+
+ObjectRef levelHud() { return sceneObject("main/gameplay_top"); }
+
+bool pauseMenuIsUp() { return find("pause(Clone)") || find("p_quit_confirm(Clone)"); }
+
+void pauseLevel() {
+  scr_MC_Play::Pause_active = scr_MC_Play::kPaused;
+  scr_CannonMove::allowTouch = 0;
+  prefs::TotalKilledZombie.set(scr_CannonMove::TOTALKILLEDZOMBIE);
+  if (const ObjectRef menu = openPopup("prefab/pause")) playOwnSound(menu);
+}
+
+}  // namespace game

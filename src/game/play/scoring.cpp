@@ -1,0 +1,38 @@
+#include "game/play/scoring.h"
+
+#include "game/play/level_controller.h"
+#include "game/ui/labels.h"
+
+namespace game {
+
+void addPoints(int points) {
+  scr_MC_Play::newScore += points;
+  refreshScoreText();
+}
+
+void showPoints(int points, Vec3 place) {
+  send(takeFromPool("p_AnimScore", place), "scoreAnimationStuff", fmt::format("+{}", points));
+}
+
+void awardPoints(int points, Vec3 place) {
+  addPoints(points);
+  showPoints(points, place);
+}
+
+void lowerTargetCount() {
+  if (scr_MC_Play::zombiTarget <= 0) return;
+  --scr_MC_Play::zombiTarget;
+  refreshTargetText();
+}
+
+void refreshScoreText() {
+  if (scr_MC_Play::txtMScore) scr_MC_Play::txtMScore->set(withSeparators(scr_MC_Play::newScore));
+}
+
+void refreshTargetText() {
+  // A lost level is marked by a count below 0, which is not for the player's eyes.
+  if (!scr_MC_Play::txtMTarget || scr_MC_Play::zombiTarget < 0) return;
+  scr_MC_Play::txtMTarget->set(std::to_string(scr_MC_Play::zombiTarget));
+}
+
+}  // namespace game
