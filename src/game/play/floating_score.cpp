@@ -41,7 +41,7 @@ class scr_ScoreAnimation : public Behaviour {
 
   // Weapons stand right at the edges, where half of the number would be cut off.
   void keepInView(const Text& text) {
-    const Rect view = world().camera().view();
+    const Rect view = camera().view();
     const Vec2 margin = text.localBounds().size() / 2.0f;
     owner().setXY(glm::clamp(Vec2(position()), view.min + margin, view.max - margin));
   }

@@ -44,7 +44,7 @@ bool couldFire() {
 
 void showBackdrop(ObjectRef sheet, const std::string& picture, float height) {
   sheet->sprite()->show(picture);
-  sheet->sprite()->size = Vec2(world().camera().aspect() * kBackdropWidthPerAspect, height);
+  sheet->sprite()->size = Vec2(camera().aspect() * kBackdropWidthPerAspect, height);
 }
 
 }  // namespace
@@ -59,11 +59,10 @@ scr_MC_Play::scr_MC_Play() {
 }
 
 void scr_MC_Play::onUpdate() {
-  Input& input = world().input();
   if (level_complete_called == kBonusPhase) {
     // The tap or key that answers the pause menu must not skip as well.
-    if (!pauseMenuIsUp() && (input.touch(TouchPhase::Ended) || input.takeBackKey())) skipBonusPhase();
-  } else if (couldFire() && input.takeBackKey()) {
+    if (!pauseMenuIsUp() && (input().touch(TouchPhase::Ended) || input().takeBackKey())) skipBonusPhase();
+  } else if (couldFire() && input().takeBackKey()) {
     pauseLevel();
   }
 }

@@ -8,10 +8,8 @@ namespace game {
 // Makes the level root "main" if need be, builds the current level, and sets up its HUD and backdrops.
 void beginLevel();
 
-// Destroys all that belongs to the level, and resets its score and targets. The HUD stays, for a retry.
+// Destroys all that belongs to the level, and resets its score and targets. The HUD stays for a retry:
+// enterMenus() puts it away.
 void clearLevel();
-
-// Hides the HUD and hands the game back to the menus. The caller shows the menu screen it wants.
-void leaveLevelMode();
 
 }  // namespace game
