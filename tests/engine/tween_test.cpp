@@ -116,6 +116,14 @@ TEST_F(TweenTest, PunchesAndShakesLeaveNoTraceHoweverTheyEnd) {
   EXPECT_EQ(box->position(), place);
 }
 
+TEST_F(TweenTest, AButtonPunchedWhileGrowingStillReachesItsSize) {
+  scaleFrom(box, {0, 0}, linear(0.5f));
+  tick(10);
+  punchScale(box, {0.8f, -0.8f, 0});
+  runFor(2);
+  EXPECT_EQ(box->localScale(), Vec3(1));
+}
+
 TEST_F(TweenTest, AnInstantFadeEndsARunningOneAndReachesDescendants) {
   const auto sprite = createObject("child", box)->add<Sprite>();
   sprite->color = {1, 0, 0, 1};

@@ -198,7 +198,9 @@ void shift(ObjectRef object, Channel channel, Vec3 offset, TweenOptions options)
 
 void disturb(ObjectRef object, Channel channel, Vec3 amount, Disturbance::Shape shape, TweenOptions options) {
   options.ease = Ease::Linear;
-  world().tweens().add(object, channel.claim(amount), std::make_unique<Disturbance>(channel, amount, shape),
+  TweenClaim claim = channel.claim(amount);
+  if (claim.property == Property::Scale) claim.axes = TweenClaim::kSquash;
+  world().tweens().add(object, claim, std::make_unique<Disturbance>(channel, amount, shape),
                        std::move(options));
 }
 

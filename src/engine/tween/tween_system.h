@@ -11,7 +11,9 @@ namespace engine {
 // What a tween changes. Two tweens of one object are rivals if they share a property and an axis.
 struct TweenClaim {
   enum class Property { None, Position, Rotation, Scale, Tint };
-  static constexpr unsigned kAllAxes = 0b111;
+  // A scale punch claims this in place of an axis: it rides on a tween that is still growing its object.
+  static constexpr unsigned kSquash = 0b1000;
+  static constexpr unsigned kAllAxes = 0b111 | kSquash;
 
   Property property = Property::None;
   unsigned axes = kAllAxes;  // bit 0 is x
