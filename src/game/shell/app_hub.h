@@ -2,10 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/common.h"
 #include "game/energy_goals/goals.h"
+#include "platform/clock.h"
 
 namespace game {
 
@@ -29,6 +31,7 @@ class s_mainCamera : public Behaviour {
   static constexpr int FullEnergy = 10;
   static constexpr float initialtimer = 720;  // seconds to an energy point
   static constexpr int lastLevel = 160;
+  static constexpr int CURRENTVERSIONCODE = 33;
 
   // Change these through wallet.h.
   static inline float Coins = 0;
@@ -50,7 +53,52 @@ class s_mainCamera : public Behaviour {
   static inline bool isGoogleAds = false;    // the player left for a sign-in, so the return is no session
   static inline int google_btn_pressed = 0;  // a sign-in from the menu is pending
 
+  static inline std::string Banner_URL;  // the store page of the game that the banners advertise
+
   static bool isInternetAvailable();
+  // Begins a new energy period now.
+  static void ReadSavedTime();
+
+  ObjectRef MainScreen;  // the lab map
+
+  s_mainCamera();
+  void onStart() override;
+  void onAppPause() override;
+  void onAppResume() override;
+  void onAppQuit() override;
+
+ private:
+  // Start-up and the goal hooks: app_hub.cpp.
+  void setUpFirstLaunch();
+  void loadData(bool firstLaunch);
+  void attach_scripts();
+  void collectCoins(int amount);
+  void spendCoins(int amount);
+  void spendGems(int amount);
+  Routine restoreUnlocks(int levelsReached);
+  void addPowerValues(int unlockNumber);
+
+  // app_hub_energy.cpp
+  void runClock(Routine clock);
+  void stopClock();
+  Routine setServerTime();
+  Routine ReadServerTime();
+  Routine CallTimer();
+
+  // app_hub_sessions.cpp
+  void manage_session(bool fromNotification);
+  void reviewGamePopup();
+  // Tells the player that a sign-in begun from the menu has failed.
+  Routine GPGS_TimeoutCalled();
+
+  // app_hub_reminders.cpp
+  void notification_conditions();
+  // Pays the reward of the reminder that brought the player back. Returns whether one did.
+  bool checklocalnotification(bool launch);
+  Routine notifyUser(std::string title, std::string message, bool launch);
+
+  bool gameStarted = false;
+  std::optional<platform::Instant> pausedAt_;
 };
 
 }  // namespace game

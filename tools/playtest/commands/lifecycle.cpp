@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/game.h"
+#include "game/menus/lab_map_scroll.h"
 #include "playtest/command.h"
 
 namespace playtest {
@@ -18,6 +19,17 @@ void launchScene(Stage& stage, const Arguments& arguments) {
   stage.launch([&] { engine::loadScene(arguments.text(0)); });
 }
 
+bool mapTakesTaps() {
+  const auto map = engine::findFirst<game::s_menu_scroll>();
+  const bool covered =
+      engine::find("loadScreen") || engine::find("curtain") || game::s_menu_scroll::pop_up_Flag;
+  return map && map->live() && !covered && game::s_menu_scroll::do_click == 0;
+}
+
+void waitForMap(Stage& stage, const Arguments&) {
+  expect(stage.player().waitUntil(mapTakesTaps), "the lab map takes no taps");
+}
+
 const CommandTable kCommands{
     {"launch [REMINDER_DATA]", launch, Command::Kind::Launch},
     {"scene NAME", launchScene, Command::Kind::Launch},
@@ -29,6 +41,7 @@ const CommandTable kCommands{
      [](Stage& stage, const Arguments&) { expect(stage.launched(), "the game has ended"); }},
     {"expect closed", [](Stage& stage, const Arguments&) { expect(!stage.launched(), "the game runs on"); }},
     {"wait SECONDS", [](Stage& stage, const Arguments& words) { stage.player().wait(words.seconds(0)); }},
+    {"wait for map", waitForMap},
     {"wait for NAME", [](Stage& stage, const Arguments& words) { stage.player().waitFor(words.text(0)); }},
 };
 
