@@ -23,6 +23,18 @@ Device::Device(Settings settings)
 
 Device::~Device() { current = nullptr; }
 
+void Device::eraseSavedData() {
+  const std::vector<std::filesystem::path> entries(std::filesystem::directory_iterator(dataFolder_.path()),
+                                                   {});
+  for (const std::filesystem::path& entry : entries) {
+    // The stores are open, and so are their journals.
+    const std::string name = entry.filename();
+    if (!name.starts_with(kPreferencesFile) && !name.starts_with(kRemindersFile)) remove_all(entry);
+  }
+  preferences_.clear();
+  reminders_.cancelAll();
+}
+
 Device& device() {
   if (!current) throw engine::Error("there is no device");
   return *current;

@@ -26,6 +26,9 @@ class Device {
   virtual Links& links() = 0;
   virtual SystemInfo& system() = 0;
 
+  // Empties the data folder and both stores. A link in the folder is removed, never followed.
+  void eraseSavedData();
+
   // A tick's worth of time has gone by, whether or not the game is paused.
   virtual void advance() {}
 

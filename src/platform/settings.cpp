@@ -45,6 +45,9 @@ class Layer : public CLI::App {
     add_option("--catalogue-host", settings.catalogueHost, "Serves the shop's catalogue");
     add_option("--feedback-url", settings.feedbackUrl, "Receives the feedback form");
     add_option("--app-id", settings.appId, "The game's id in the store");
+    add_option("--developer-id", settings.developerId, "The maker's id in the store");
+    add_option("--catalogue-id", settings.catalogueId, "The game's id on the catalogue's host");
+    add_option("--social-app-id", settings.socialAppId, "The game's id in the social network");
     add_option("--lab-pass-product", settings.labPassProduct, "The lab pass's product id");
     add_option("--zombie-pack-prefix", settings.zombiePackPrefix, "How the zombie packs' product ids begin");
   }

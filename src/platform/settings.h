@@ -34,6 +34,9 @@ struct Settings {
   std::string feedbackUrl;
 
   std::string appId;
+  std::string developerId;
+  std::string catalogueId;
+  std::string socialAppId;
   std::string labPassProduct;
   std::string zombiePackPrefix;
 };

@@ -40,6 +40,8 @@ int64_t SqlValue::asInt64() const { return toNumber<int64_t>(value_); }
 
 float SqlValue::asFloat() const { return toNumber<float>(value_); }
 
+double SqlValue::asDouble() const { return toNumber<double>(value_); }
+
 std::string SqlValue::asText() const {
   if (const auto* whole = std::get_if<int64_t>(&value_)) return std::to_string(*whole);
   if (const auto* real = std::get_if<double>(&value_)) return fmt::format("{:.15g}", *real);

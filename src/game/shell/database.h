@@ -23,6 +23,7 @@ class SqlValue {
   int asInt() const;
   int64_t asInt64() const;
   float asFloat() const;
+  double asDouble() const;
   std::string asText() const;
   bool isNull() const { return value_.index() == 0; }
 

@@ -66,6 +66,7 @@ inline constexpr IntPreference RescueVideoGhostZombie{"RescueVideoGhostZombie", 
 inline constexpr IntPreference RescueVideoZombie{"RescueVideoZombie"};
 
 // Shop visits.
+inline constexpr IntPreference DoneInapp{"DoneInapp"};  // the player has bought something
 inline constexpr TextPreference shopVisit_Type{
     "shopVisit_Type"};  // "natural", or "defined" when sent by a shortage
 inline constexpr TextPreference coinIAPLocation{"coinIAPLocation"};

@@ -7,10 +7,22 @@
 #include "game/shell/prefs.h"
 
 namespace game {
+namespace {
+
+float& money(Currency currency) {
+  return currency == Currency::Coins ? s_mainCamera::Coins : s_mainCamera::Gems;
+}
+
+void setMoney(Currency currency, float amount) {
+  money(currency) = amount;
+  (currency == Currency::Coins ? prefs::TotalCoins : prefs::TotalGems).set(amount);
+}
+
+}  // namespace
 
 int balanceOf(Currency currency) {
   if (currency == Currency::Energy) return s_mainCamera::energy;
-  return static_cast<int>(currency == Currency::Coins ? s_mainCamera::Coins : s_mainCamera::Gems);
+  return static_cast<int>(money(currency));
 }
 
 void changeBalance(Currency currency, int amount) {
@@ -18,10 +30,7 @@ void changeBalance(Currency currency, int amount) {
     s_mainCamera::energy = std::clamp(s_mainCamera::energy + amount, 0, s_mainCamera::FullEnergy);
     prefs::TotalEnergy.set(s_mainCamera::energy);
   } else {
-    const bool coins = currency == Currency::Coins;
-    float& balance = coins ? s_mainCamera::Coins : s_mainCamera::Gems;
-    balance = std::max(0.0f, balance + static_cast<float>(amount));
-    (coins ? prefs::TotalCoins : prefs::TotalGems).set(balance);
+    setMoney(currency, std::max(0.0f, money(currency) + static_cast<float>(amount)));
   }
   refreshCounters();
 }
@@ -35,6 +44,10 @@ void spend(Currency currency, int amount) {
   changeBalance(currency, -amount);
   if (currency == Currency::Coins) send(mainCamera(), "spendCoins", amount);
   if (currency == Currency::Gems) send(mainCamera(), "spendGems", amount);
+}
+
+void raiseBalanceTo(Currency currency, float amount) {
+  if (amount > money(currency)) setMoney(currency, amount);
 }
 
 void refreshCounters() { sendOptional(mainCamera(), inLevel() ? "updateData" : "update_Data"); }

@@ -16,6 +16,9 @@ void changeBalance(Currency currency, int amount);
 void earn(Currency currency, int amount);
 void spend(Currency currency, int amount);
 
+// For coins or gems from a backup, which never lowers a balance and counts for no goal.
+void raiseBalanceTo(Currency currency, float amount);
+
 // Of the level's HUD or of the menus, whichever is live.
 void refreshCounters();
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/shell/preference.h"
+
+namespace game::prefs {
+
+inline constexpr IntPreference bragEnabledFB{"bragEnabledFB", 1};   // 0 after "don't show"
+inline constexpr IntPreference FBLoginSuc{"FBLoginSuc"};            // the last login succeeded
+inline constexpr IntPreference FBLoginSucFirst{"FBLoginSucFirst"};  // 1 after the first login, then 2
+inline constexpr TextPreference tickets{"tickets"};  // the senders of accepted lab passes, joined by "|"
+
+}  // namespace game::prefs
