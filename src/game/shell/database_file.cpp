@@ -43,15 +43,17 @@ void takeOverFolder(const fs::path& folder) {
 }
 
 void writeSeed(const fs::path& file) {
-  Database seed(file);
-  seed.transaction([&] { seed.executeScript(resources::read("newData")); });
-  for (const char* table : kSeedTables) {
-    if (seed.query(fmt::format("SELECT 1 FROM {} LIMIT 1", table)).empty()) {
-      throw Error("the seed \"newData\" is cut off: {} is empty. Install the game again", table);
+  try {
+    Database seed(file);
+    seed.transaction([&] { seed.executeScript(resources::read("newData")); });
+    for (const char* table : kSeedTables) {
+      if (seed.query(fmt::format("SELECT 1 FROM {} LIMIT 1", table)).empty()) throw Error("{} is empty", table);
     }
+    // Closing would do this too, but without a word if the disk is full.
+    seed.executeScript("PRAGMA wal_checkpoint");
+  } catch (const Error& failure) {
+    throw Error("cannot build the database from the seed \"newData\": {}", failure.what());
   }
-  // Closing would do this too, but without a word if the disk is full.
-  seed.executeScript("PRAGMA wal_checkpoint");
 }
 
 void install(const fs::path& file) {
