@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/strings.h"
 #include "playtest/command.h"
 #include "playtest/saved_progress.h"
 
