@@ -34,15 +34,19 @@ void storeReturningPlayer() {
 
 void storeWins(std::string_view table, int level) {
   database().execute(fmt::format("UPDATE {} SET status = 1 WHERE id <= ?", table), {level});
-  database().execute(fmt::format(R"(UPDATE {} SET totalStar = 1, levelScore = 1000, levelTime = 30, levelBestTime = 30,
-                                    totalRetry = 1 WHERE id < ?)", table), {level});
+  database().execute(
+      fmt::format(R"(UPDATE {} SET totalStar = 1, levelScore = 1000, levelTime = 30, levelBestTime = 30,
+                                    totalRetry = 1 WHERE id < ?)",
+                  table),
+      {level});
 }
 
 void storeAnnouncements(int level) {
   for (const PowerInfo& power : kPowers) {
     if (power.introductionLevel == PowerInfo::kNeverIntroduced || power.introductionLevel >= level) continue;
     const bool isSkip = power.id == power_id::kSkip;
-    prefs::power_unlocked[power.unlockNumber].set(isSkip ? power_unlock::kInstructionSeen : power_unlock::kUnlocked);
+    prefs::power_unlocked[power.unlockNumber].set(isSkip ? power_unlock::kInstructionSeen
+                                                         : power_unlock::kUnlocked);
   }
   checkPowerValues();
   const auto zombies = std::ranges::count_if(kZombieIntroductionLevels, [&](int at) { return at < level; });
@@ -82,7 +86,8 @@ Database& gameDatabase() {
 
 void storeProgress(int level) {
   const bool seasonal = level >= kFirstSeasonalLevel && level < kFirstSeasonalLevel + kLevelsPerLab;
-  if (!seasonal && (level < 1 || level > s_mainCamera::lastLevel + 1)) throw Error("there is no level {}", level);
+  if (!seasonal && (level < 1 || level > s_mainCamera::lastLevel + 1))
+    throw Error("there is no level {}", level);
   gameDatabase().transaction([&] {
     create_NewTable();
     storeReturningPlayer();

@@ -47,7 +47,8 @@ void writeSeed(const fs::path& file) {
     Database seed(file);
     seed.transaction([&] { seed.executeScript(resources::read("newData")); });
     for (const char* table : kSeedTables) {
-      if (seed.query(fmt::format("SELECT 1 FROM {} LIMIT 1", table)).empty()) throw Error("{} is empty", table);
+      if (seed.query(fmt::format("SELECT 1 FROM {} LIMIT 1", table)).empty())
+        throw Error("{} is empty", table);
     }
     // Closing would do this too, but without a word if the disk is full.
     seed.executeScript("PRAGMA wal_checkpoint");

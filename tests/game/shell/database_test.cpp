@@ -25,7 +25,9 @@ class DatabaseFile : public DatabaseTest {
 TEST_F(DatabaseFile, ValuesAreBoundAndComeBackWhole) {
   openSeed();
   const std::string text = "'); DROP TABLE levelInfo; --";
-  EXPECT_EQ(database().execute("UPDATE goalInfo SET name = ?, dateCompleted = ? WHERE id = 1", {text, "05032027"}), 1);
+  EXPECT_EQ(
+      database().execute("UPDATE goalInfo SET name = ?, dateCompleted = ? WHERE id = 1", {text, "05032027"}),
+      1);
   EXPECT_EQ(rows("SELECT name, dateCompleted FROM goalInfo WHERE id = 1"), text + "|05032027");
   EXPECT_EQ(database().execute("UPDATE goalInfo SET status = 1 WHERE id = -1"), 0);
   EXPECT_EQ(database().queryValue("SELECT ?", {int64_t{1} << 40}).asInt64(), int64_t{1} << 40);
@@ -69,7 +71,8 @@ TEST_F(DatabaseFile, ADamagedFileIsNamedAndLeftAsItIs) {
                                      std::string(whole).replace(kPage, kPage, kPage, 'x')}) {
     data_.write("newData.db", damaged);
     installDatabase();
-    EXPECT_THAT(openDatabase, ThrowsMessage<Error>(AllOf(HasSubstr(file_.string()), HasSubstr("move it away"))));
+    EXPECT_THAT(openDatabase,
+                ThrowsMessage<Error>(AllOf(HasSubstr(file_.string()), HasSubstr("move it away"))));
     EXPECT_TRUE(contentOf(file_) == damaged) << damaged.size();
     EXPECT_THROW(database(), Error);
   }
@@ -110,8 +113,9 @@ using DatabaseLists = DatabaseTest;
 TEST_F(DatabaseLists, ParsStandAtTheirLevelsPlace) {
   openSeed();
   create_NewTable();
-  database().executeScript("UPDATE levelInfo SET levelZombies = 77 WHERE id = 160;"
-                           "UPDATE special_edition SET levelZombies = 88 WHERE id = 242");
+  database().executeScript(
+      "UPDATE levelInfo SET levelZombies = 77 WHERE id = 160;"
+      "UPDATE special_edition SET levelZombies = 88 WHERE id = 242");
   getZombieCount();
   ASSERT_EQ(s_mainCamera::mlist_zombie.size(), 160);
   ASSERT_EQ(s_mainCamera::mlist_zombieSpecialEdition.size(), 20);
@@ -144,14 +148,16 @@ TEST_F(DatabaseLists, PackPricesAreReadByIdUpToAFaultyEntry) {
   EXPECT_EQ(s_mainCamera::mlist_inappPricesGems.size(), 6);
   EXPECT_EQ(s_mainCamera::mlist_inappPricesZombies.size(), 4);
 
-  addResource("InApp_prices.xml", fmt::format(R"(<Resources>
+  addResource("InApp_prices.xml",
+              fmt::format(R"(<Resources>
     <Coins><InAppCoins Id="2">{0}</InAppCoins><InAppCoins Id="4">{0}</InAppCoins><InAppCoins Id="1">{0}</InAppCoins></Coins>
     <Gems><InAppGems Id="1"><p>1</p></InAppGems></Gems></Resources>)",
-    "<p>8.5</p><p>7</p><p>6</p><p>5</p><p>4</p><p>3</p><p>2</p><p>1</p><p>9</p>"));
+                          "<p>8.5</p><p>7</p><p>6</p><p>5</p><p>4</p><p>3</p><p>2</p><p>1</p><p>9</p>"));
   host->start(getInappPrices());
   tick(2);
   const auto prices = ElementsAre(8.5f, 7, 6, 5, 4, 3, 2, 1, 0);
-  EXPECT_THAT(s_mainCamera::mlist_inappPricesCoins, ElementsAre(testing::FieldsAre(1, prices), testing::FieldsAre(2, prices)));
+  EXPECT_THAT(s_mainCamera::mlist_inappPricesCoins,
+              ElementsAre(testing::FieldsAre(1, prices), testing::FieldsAre(2, prices)));
   EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("InApp_prices.xml:3")));
 }
 

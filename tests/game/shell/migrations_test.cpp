@@ -64,7 +64,8 @@ TEST_F(Migrations, EveryUnlockedPowerHasOnePriceOnEveryLevel) {
 
   for (const int unlockNumber : {1, 2, 4, 5, 6, 1}) AddPowerValues(unlockNumber);
   EXPECT_EQ(rows("SELECT count(*), count(DISTINCT leveId * 10 + powerId) FROM levelPowers"), "800|800");
-  EXPECT_EQ(rows("SELECT price, gamePrice FROM levelPowers WHERE powerId = 4 AND leveId IN (25, 26)"), "300|3 320|4");
+  EXPECT_EQ(rows("SELECT price, gamePrice FROM levelPowers WHERE powerId = 4 AND leveId IN (25, 26)"),
+            "300|3 320|4");
 }
 
 TEST_F(Migrations, TheLastTenLevelsAreDearer) {

@@ -17,8 +17,9 @@ using Unlocks = DatabaseTest;
 
 TEST_F(Unlocks, RestoredProgressRecordsTheIntroductionsBehindIt) {
   const Ref<Hub> hub = make("<Object name='camera' tag='MainCamera'/>")->add<Hub>();
-  constexpr const char* kKeys[] = {"power_1_unlocked", "power_2_unlocked", "power_6_unlocked", "power_4_unlocked",
-                                   "power_5_unlocked", "reduce_energy",    "zombie_unlocked"};
+  constexpr const char* kKeys[] = {"power_1_unlocked", "power_2_unlocked", "power_6_unlocked",
+                                   "power_4_unlocked", "power_5_unlocked", "reduce_energy",
+                                   "zombie_unlocked"};
   const std::pair<int, std::string> cases[] = {
       {7, "-------"},  {8, "1----1-"},  {10, "1----1-"}, {11, "1-----1"}, {14, "11----1"}, {20, "113---1"},
       {22, "113---1"}, {23, "113---2"}, {32, "113---2"}, {33, "1131--2"}, {36, "1131--3"}, {40, "11311-3"},
@@ -29,7 +30,8 @@ TEST_F(Unlocks, RestoredProgressRecordsTheIntroductionsBehindIt) {
     hub->start(unlockStatus(levelsReached));
     runFor(1.1);
     std::string stored;
-    for (const char* key : kKeys) stored += preferences().has(key) ? std::to_string(preferences().getInt(key)) : "-";
+    for (const char* key : kKeys)
+      stored += preferences().has(key) ? std::to_string(preferences().getInt(key)) : "-";
     EXPECT_EQ(stored, expected) << levelsReached;
     EXPECT_EQ(hub->priceChecks, 1);
   }

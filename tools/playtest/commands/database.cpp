@@ -26,7 +26,9 @@ std::string_view unquoted(std::string_view text) {
   return quoted ? text.substr(1, text.size() - 2) : text;
 }
 
-void execute(Stage&, const Arguments& arguments) { gameDatabase().executeScript(unquoted(arguments.text(0))); }
+void execute(Stage&, const Arguments& arguments) {
+  gameDatabase().executeScript(unquoted(arguments.text(0)));
+}
 
 void expectAnswer(Stage&, const Arguments& arguments) {
   constexpr std::string_view kEquals = " = ";
@@ -37,7 +39,9 @@ void expectAnswer(Stage&, const Arguments& arguments) {
   expect(actual == unquoted(line.substr(split + kEquals.size())), "it gives \"{}\"", actual);
 }
 
-void show(Stage&, const Arguments& arguments) { fmt::print("{}\n", answer(unquoted(arguments.text(0)), "\n")); }
+void show(Stage&, const Arguments& arguments) {
+  fmt::print("{}\n", answer(unquoted(arguments.text(0)), "\n"));
+}
 
 void progress(Stage& stage, const Arguments& arguments) {
   expect(!stage.launched(), "progress is stored before a launch: quit or kill the game first");
