@@ -2,6 +2,7 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
 #include "game/shell/database_setup.h"
+#include "game/shell/saved_files.h"
 #include "platform/device.h"
 
 namespace game {
@@ -13,8 +14,6 @@ namespace {
 constexpr const char* kSeedTables[] = {"levelInfo", "levelPowers", "goalInfo"};
 constexpr std::string_view kLogSuffix = "-wal";  // SQLite keeps a file's latest changes beside it
 constexpr std::string_view kDraftSuffix = ".new";
-
-fs::path databaseFile() { return platform::device().dataFolder().file(kDatabaseFile); }
 
 fs::path withSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
@@ -59,8 +58,8 @@ void writeSeed(const fs::path& file) {
 
 void install(const fs::path& file) {
   // The log of a database that was moved away would be played into the new one.
-  if (const fs::path log = withSuffix(file, kLogSuffix); fs::exists(log))
-    fs::rename(log, withSuffix(log, ".old"));
+  const std::string log = withSuffix(kDatabaseFile, kLogSuffix);
+  if (saved::exists(log)) saved::setAside(log);
 
   for (const fs::path& folder : platform::device().settings().legacyFolders) {
     std::error_code unreadable;
@@ -76,14 +75,14 @@ Error damaged(const fs::path& file, std::string_view how) {
 }  // namespace
 
 void installDatabase() {
-  guarded([file = databaseFile()] {
+  guarded([file = saved::pathOf(kDatabaseFile)] {
     if (!fs::exists(file)) install(file);
   });
 }
 
 void openDatabase() {
   closeDatabase();
-  const fs::path file = databaseFile();
+  const fs::path file = saved::pathOf(kDatabaseFile);
   logInfo(fmt::format("Data folder: {}", file.parent_path().string()));
   // SQLite would take either for a new database, and write to it.
   if (!fs::exists(file)) throw Error("{} could not be installed", file.string());
