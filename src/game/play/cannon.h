@@ -26,6 +26,8 @@ class scr_CannonMove : public Behaviour {
   static inline int skip_power = 0;
   static inline int sticky_power = 0;
 
+  bool firesFrozen = false;  // the level is frozen, and so is a shot that was already under way
+
   static bool hasZombiesLeft() { return TotalZombies > 0 || ZPUSED > 0; }
 };
 

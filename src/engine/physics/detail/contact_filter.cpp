@@ -2,12 +2,14 @@
 
 namespace engine {
 
-void ContactFilter::setLayersMeet(int first, int second, bool meet) {
+bool ContactFilter::setLayersMeet(int first, int second, bool meet) {
   if (!isLayer(first) || !isLayer(second)) {
     throw Error("the layers {} and {} are not both from 0 to {}", first, second, kLayerCount - 1);
   }
+  if (ignored_[first][second] != meet) return false;
   ignored_[first][second] = !meet;
   ignored_[second][first] = !meet;
+  return true;
 }
 
 bool ContactFilter::allowsOverlap(const ColliderProxy& trigger, const ColliderProxy& other) const {

@@ -10,7 +10,8 @@ namespace engine {
 // Decides which colliders can meet.
 class ContactFilter : public b2ContactFilter {
  public:
-  void setLayersMeet(int first, int second, bool meet);
+  // Returns whether that is a change.
+  bool setLayersMeet(int first, int second, bool meet);
   bool allowsOverlap(const ColliderProxy& trigger, const ColliderProxy& other) const;
   bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
 

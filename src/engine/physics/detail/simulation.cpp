@@ -69,7 +69,8 @@ void Simulation::readScene() {
 int Simulation::prepareSubsteps() {
   float topSpeed = 0;
   for (b2Body* body = box2d_.GetBodyList(); body; body = body->GetNext()) {
-    if (!body->IsAwake()) continue;
+    // Debris that can touch nothing must not change how the rest is stepped.
+    if (!body->IsAwake() || (!body->GetFixtureList() && !body->GetJointList())) continue;
     const float speed = body->GetLinearVelocity().Length();
     body->SetBullet(speed > kBulletSpeed);
     topSpeed = std::max(topSpeed, speed);
@@ -86,7 +87,7 @@ void Simulation::writeScene() {
 }
 
 void Simulation::setLayersMeet(int first, int second, bool meet) {
-  filter_.setLayersMeet(first, second, meet);
+  if (!filter_.setLayersMeet(first, second, meet)) return;
   for (auto& [serial, collider] : colliders_) {
     if (collider.layer() == first || collider.layer() == second) collider.invalidate();
   }
