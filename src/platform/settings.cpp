@@ -42,6 +42,7 @@ class Layer : public CLI::App {
     add_option("--cipher-key", settings.cipherKey, "Enciphers the backup files")->check(checkCipherKey);
     add_option("--web-host", settings.webHost, "Serves the store's and the game's pages");
     add_option("--image-host", settings.imageHost, "Serves the pictures of shared stories");
+    add_option("--banner-url", settings.bannerUrl, "The store page of the promoted game");
     add_option("--catalogue-host", settings.catalogueHost, "Serves the shop's catalogue");
     add_option("--feedback-url", settings.feedbackUrl, "Receives the feedback form");
     add_option("--app-id", settings.appId, "The game's id in the store");

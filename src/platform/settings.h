@@ -32,6 +32,7 @@ struct Settings {
   std::string imageHost;
   std::string catalogueHost;
   std::string feedbackUrl;
+  std::string bannerUrl;  // the store page of the game that the menus promote
 
   std::string appId;
   std::string developerId;

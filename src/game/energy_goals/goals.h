@@ -7,6 +7,8 @@
 
 namespace game {
 
+inline constexpr int kActiveGoals = 4;  // at most
+
 // An active goal: a row of goalInfo, and how far the player has come.
 struct goals {
   int id = 0;
@@ -49,5 +51,13 @@ std::optional<int> findGoalSlot(GoalKey key);
 // Returns whether the goal is complete by it.
 bool setGoalProgress(int slot, int progress);
 void completeGoal(int slot);
+
+// Marks an open goal as completed, backs that up and pays its reward. Returns whether it was open.
+bool payGoal(int id);
+// Makes the first four open goals the active ones. Those that were active already keep their progress.
+void refillGoals();
+// Stores the progress by the slots that the next launch will find, which differ from the present ones while a
+// paid goal still holds its slot.
+void storeGoalProgress();
 
 }  // namespace game

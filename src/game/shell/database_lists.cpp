@@ -8,7 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr int kActiveGoals = 4;
 constexpr int kDiscountSteps = 8;  // 0 to 70 per cent off
 
 std::vector<zombie_count> readPars(std::string_view table) {

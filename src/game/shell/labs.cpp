@@ -20,6 +20,11 @@ std::optional<int> firstLockedLab(int from) {
   return {};
 }
 
+std::optional<int> labToPassInto(int level) {
+  const std::optional<int> lab = firstLockedLab(kFirstLabWithPass);
+  return lab && level == lastLevelOf(*lab - 1) ? lab : std::nullopt;
+}
+
 std::string_view levelTable() { return inSeasonalLab() ? "special_edition" : "levelInfo"; }
 
 }  // namespace game

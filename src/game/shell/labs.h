@@ -8,6 +8,7 @@ namespace game {
 inline constexpr int kLevelsPerLab = 20;
 inline constexpr int kLabCount = 8;  // besides the seasonal one
 inline constexpr int kSeasonalLab = 0;
+inline constexpr int kFirstLabWithPass = 3;  // those before it open by play alone
 inline constexpr int kLastFreeLevel = 8;  // those above cost energy
 
 // 13 for a seasonal level.
@@ -27,6 +28,8 @@ bool inSeasonalLab();
 bool isLabOpen(int lab);
 // The first regular lab from `from` on that is still locked.
 std::optional<int> firstLockedLab(int from = 1);
+// The first locked lab that a pass can open, if `level` is the last one before it.
+std::optional<int> labToPassInto(int level);
 
 // "special_edition" in the seasonal lab, else "levelInfo".
 std::string_view levelTable();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "game/common.h"
 
 namespace game {
 
-// The menu hub: it presents popups, dispatches the menus' buttons and queues completed goals.
+// The menu hub: it presents popups, dispatches the menus' buttons and queues completed goals. Most of its work
+// is asked for by a message to the main camera; each topic has a menu_hub_*.cpp of its own.
 class s_touch_handler : public Behaviour {
  public:
   // The slide times that the next open and the next close will use up. See ui/presenter.h.
@@ -12,6 +15,59 @@ class s_touch_handler : public Behaviour {
   static inline float closePopupTime = 0.7f;
   // False while a social screen is open, which then sees to the back key itself.
   static inline bool allow_backPress = true;
+
+  s_touch_handler();
+  void onStart() override;
+
+  // Starts the services that need the player's consent.
+  void InitPlugins();
+  // Redraws the menus' counters.
+  void update_Data();
+  // Adds energy point by point, until as many are added as lie between now and `newValue`.
+  void EnerygPlusAnimation(int newValue);
+  void Unlock_halloweenFrom_gamecomplete();
+  void OpenApplicationReviewPageNew();
+
+  bool isShowingGoals() const { return !goalToComplete_.empty(); }
+  // Pays the goals that still wait for their banner and refills the slots, for a game that is closing.
+  void finishGoalQueue();
+
+ private:
+  Routine startUp();
+  void AddPowerValues(int unlockedPower);
+
+  // Popups.
+  Routine OpenPopUps(ObjectRef popup);
+  Routine ClosePopUps(ObjectRef popup);
+  void OpenFbPopUp(ObjectRef screen);
+  Routine CloseFbPopUp(ObjectRef screen);
+
+  // Counters.
+  Routine StartEnergyPlusAnimation(int oldValue, int newValue);
+
+  // Buttons, and the ways back to the menus.
+  Routine Btn_Clicked(ObjectRef button);
+  void unlockNewEpisod();
+  void unlockHalloween();
+  void continueGameplay();
+  void onlevelComplete();
+  Routine openShop(int page);
+
+  // The games service.
+  void GoogleServicesStuff(int check);
+  Routine callGPGSPopUp();
+
+  // Goals.
+  void goal_Complete(int slot);
+  Routine goalAnimation();
+  void fillNewData();
+
+  std::vector<int> goalToComplete_;  // slots, in order of arrival
+  size_t goalsShown_ = 0;            // how many of them have had their banner
+  bool hasStarted_ = false;
 };
+
+// Empty until the app hub has attached it.
+inline Ref<s_touch_handler> menuHub() { return mainCamera()->get<s_touch_handler>(); }
 
 }  // namespace game

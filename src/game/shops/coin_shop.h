@@ -4,6 +4,9 @@
 
 namespace game {
 
+// What "LoadCoinData" takes. The last two are for a player who has run short.
+enum ShopPage { kCoinsPage = 1, kGemsPage = 2, kOutOfCoinsPage = 3, kOutOfGemsPage = 4 };
+
 // The coins-and-gems shop.
 class ShopDetails_Weapon : public Behaviour {
  public:

@@ -25,7 +25,16 @@ class Alert : public Popup {
 // Makes an alert off screen, ready for openPopup().
 template <class Note>
 Ref<Note> createAlert(std::string_view templatePath = kAlertTemplate) {
-  return instantiate(templatePath)->add<Note>();
+  const ObjectRef alert = instantiate(templatePath);
+  return alert ? alert->add<Note>() : Ref<Note>();
+}
+
+// Makes one and slides it in. Its onStart runs later, so the caller can still set its fields.
+template <class Note>
+Ref<Note> openAlert(float time = kOpenOrdinary, std::string_view templatePath = kAlertTemplate) {
+  const Ref<Note> note = createAlert<Note>(templatePath);
+  if (note) openPopup(note->object(), time);
+  return note;
 }
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "game/menus/lab_map.h"
+
+namespace game {
+
+REGISTER_COMPONENT(s_menu);
+
+}  // namespace game

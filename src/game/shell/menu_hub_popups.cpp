@@ -1,0 +1,146 @@
+// The popup presenter. Opens and closes may overlap, so each step reads the shared slide time afresh.
+
+#include "game/menus/lab_map_scroll.h"
+#include "game/menus/settings_popup.h"
+#include "game/play/level_controller.h"
+#include "game/powers/power_screen.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/markers.h"
+#include "game/shell/menu_hub.h"
+#include "game/ui/buttons.h"
+#include "game/ui/music.h"
+#include "game/ui/presenter.h"
+#include "game/ui/screens.h"
+
+namespace game {
+namespace {
+
+constexpr float kViewCenterY = 0.15f;
+constexpr float kSheetFadeOut = 0.5f;
+constexpr float kSheetGone = 0.55f;
+
+bool opensOrdinarily() {
+  return s_touch_handler::openPopupTime == 0 || s_touch_handler::openPopupTime == kOpenOrdinary;
+}
+
+bool closesOrdinarily() {
+  return s_touch_handler::closePopupTime == 0 || s_touch_handler::closePopupTime == kCloseOrdinary;
+}
+
+bool soundIsOn() { return s_SettingScreen::sound_status == 1; }
+
+void slideIn(ObjectRef popup, float y) {
+  popup->setXY({kOffRight, y});
+  moveTo(popup, {.x = 0}, linear(std::max(0.0f, s_touch_handler::openPopupTime - 0.25f)));
+  mainCamera()->audio()->volume = 1;
+  playSound("PopupScreen");
+}
+
+void slideOut(ObjectRef popup) {
+  moveTo(popup, {.x = kOffLeft}, linear(std::max(0.0f, s_touch_handler::closePopupTime - 0.1f)));
+}
+
+void fadeSheetOut(ObjectRef sheet) {
+  showSheet(sheet);
+  fadeTo(sheet, 0, linear(kSheetFadeOut));
+}
+
+void muteLevel() {
+  for (const Ref<AudioSource>& source : findAll<AudioSource>()) {
+    const std::string& tag = source->owner().tag();
+    if (source != musicSource() && tag != tags::kPopup && tag != tags::kMainCamera) source->volume = 0;
+  }
+}
+
+void unmuteLevel() {
+  for (const Ref<AudioSource>& source : findAll<AudioSource>()) {
+    if (source != musicSource()) source->volume = 1;
+  }
+}
+
+void parkOrDestroy(ObjectRef popup) {
+  if (popup->get<s_doNotDestroy>()) return parkPopup(popup);
+  if (popup->parent() == shopContainer()) shopContainer()->setActive(false);
+  destroy(popup);
+}
+
+}  // namespace
+
+Routine s_touch_handler::OpenPopUps(ObjectRef popup) {
+  if (!inLevel()) s_menu_scroll::pop_up_Flag = true;
+  slideIn(popup, 0);
+  if (popup->name() == kPowerScreenName) s_levelPower::level_power_flag = true;
+  if (soundIsOn()) co_await seconds(0.2);
+
+  if (opensOrdinarily()) {
+    showSheet(backdrop(), 1, kOpenOrdinary);
+    suspendMusic();
+  }
+  co_await seconds(0.2);
+
+  if (inLevel() && soundIsOn()) muteLevel();
+  openPopupTime = kOpenOrdinary;
+}
+
+Routine s_touch_handler::ClosePopUps(ObjectRef popup) {
+  slideOut(popup);
+  if (!inLevel()) s_menu_scroll::pop_up_Flag = false;
+
+  if (closesOrdinarily()) {
+    // That one is opened from the settings, which still need the backdrop.
+    const bool takesBackdrop = !popup || popup->name() != "GDPR_PersonalizedOnOFF";
+    if (takesBackdrop) {
+      backdrop()->setLocalPosition({0, 0, -4.7f});
+      fadeSheetOut(backdrop());
+    }
+    co_await seconds(kSheetGone);
+    resumeMusic();
+    if (takesBackdrop) backdrop()->setActive(false);
+  } else {
+    co_await seconds(0.5);
+  }
+
+  if (popup) parkOrDestroy(popup);
+  if (inLevel() && closePopupTime == kCloseOrdinary && soundIsOn()) unmuteLevel();
+  closePopupTime = kCloseOrdinary;
+}
+
+void s_touch_handler::OpenFbPopUp(ObjectRef screen) {
+  slideIn(screen, kViewCenterY);
+  allow_backPress = false;
+  s_mainCamera::increase_count = 0;
+  s_menu_scroll::pop_up_Flag = true;
+
+  socialBackdrop()->setLocalPosition({0, 0, screen->name() == "FB_LoginPage" ? -8.8f : -6.7f});
+  if (opensOrdinarily()) {
+    if (!inLevel()) s_menu_scroll::do_click = 1;
+    showSheet(socialBackdrop(), 1, kOpenOrdinary);
+  }
+  if (!inLevel()) suspendMusic();
+  openPopupTime = kOpenOrdinary;
+
+  const ObjectRef ownSheet = screen->findChild("FB_Black_bg");
+  fadeTo(ownSheet, 0, {.time = 0});
+  fadeTo(ownSheet, 1, {.time = 0.3f});
+}
+
+// The screen stays where the slide leaves it.
+Routine s_touch_handler::CloseFbPopUp(ObjectRef screen) {
+  fadeTo(screen->findChild("FB_Black_bg"), 0, {.time = 0.3f});
+  slideOut(screen);
+  s_mainCamera::increase_count = 1;
+  s_menu_scroll::pop_up_Flag = false;
+
+  if (closesOrdinarily()) {
+    if (!inLevel()) s_menu_scroll::do_click = 0;
+    fadeSheetOut(socialBackdrop());
+    co_await seconds(kSheetGone);
+    socialBackdrop()->setActive(false);
+  }
+
+  if (!inLevel()) resumeMusic();
+  allow_backPress = true;
+  closePopupTime = kCloseOrdinary;
+}
+
+}  // namespace game

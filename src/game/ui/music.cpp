@@ -1,0 +1,36 @@
+#include "game/ui/music.h"
+
+#include "game/menus/settings_popup.h"
+#include "game/play/level_controller.h"
+#include "game/shell/labs.h"
+
+namespace game {
+namespace {
+
+bool musicIsOn() { return s_SettingScreen::music_status == 1; }
+
+std::string_view fittingTune() {
+  if (!inLevel()) return "MainScreenBG";
+  return inSeasonalLab() ? "halloweenBG" : "GameplayBG-GS";
+}
+
+}  // namespace
+
+Ref<AudioSource> musicSource() { return sceneObject("menu")->audio(); }
+
+void suspendMusic() {
+  if (!musicIsOn()) return;
+  musicSource()->setEnabled(false);
+  musicSource()->clip = fittingTune();
+}
+
+void resumeMusic() {
+  if (!musicIsOn()) return;
+  const Ref<AudioSource> source = musicSource();
+  const bool changes = source->clip != fittingTune();
+  source->clip = fittingTune();
+  source->setEnabled(true);
+  if (changes || !source->playing()) source->play();
+}
+
+}  // namespace game
