@@ -47,13 +47,14 @@ std::vector<goals> dueGoals() {
 
 bool payGoal(int id) {
   const std::string date = today();
-  const int changed =
-      database().execute("UPDATE goalInfo SET status = 1, dateCompleted = ? WHERE id = ? AND status = 0", {date, id});
+  const int changed = database().execute(
+      "UPDATE goalInfo SET status = 1, dateCompleted = ? WHERE id = ? AND status = 0", {date, id});
   if (changed == 0) return false;
 
   s_menu::newGoal = 1;
   progressBackup()->UpdateGoalData(id, date);
-  const SqlRow reward = database().query("SELECT rewardUnit, rewardQty FROM goalInfo WHERE id = ?", {id}).at(0);
+  const SqlRow reward =
+      database().query("SELECT rewardUnit, rewardQty FROM goalInfo WHERE id = ?", {id}).at(0);
   payReward(static_cast<Currency>(reward[0].asInt()), reward[1].asInt());
   // Now, so that a game killed during the banner does not hand this goal's progress to another.
   storeGoalProgress();

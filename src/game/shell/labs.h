@@ -9,7 +9,7 @@ inline constexpr int kLevelsPerLab = 20;
 inline constexpr int kLabCount = 8;  // besides the seasonal one
 inline constexpr int kSeasonalLab = 0;
 inline constexpr int kFirstLabWithPass = 3;  // those before it open by play alone
-inline constexpr int kLastFreeLevel = 8;  // those above cost energy
+inline constexpr int kLastFreeLevel = 8;     // those above cost energy
 
 // 13 for a seasonal level.
 constexpr int labOf(int level) { return (level + kLevelsPerLab - 1) / kLevelsPerLab; }

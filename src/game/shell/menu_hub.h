@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The menu hub: it presents popups, dispatches the menus' buttons and queues completed goals. Most of its work
-// is asked for by a message to the main camera; each topic has a menu_hub_*.cpp of its own.
+// The menu hub: it presents popups, dispatches the menus' buttons and queues completed goals. Most of its
+// work is asked for by a message to the main camera; each topic has a menu_hub_*.cpp of its own.
 class s_touch_handler : public Behaviour {
  public:
   // The slide times that the next open and the next close will use up. See ui/presenter.h.

@@ -1,5 +1,5 @@
-// What the buttons of the lab map and the level grid do. The click lock is taken before a tap gets here; it is
-// released here, or by the popup or screen that opens.
+// What the buttons of the lab map and the level grid do. The click lock is taken before a tap gets here; it
+// is released here, or by the popup or screen that opens.
 
 #include <algorithm>
 
@@ -229,6 +229,8 @@ Routine s_touch_handler::Btn_Clicked(ObjectRef button) {
   }
 }
 
-void s_touch_handler::OpenApplicationReviewPageNew() { platform::device().links().open(SocialHandler::RateUrl); }
+void s_touch_handler::OpenApplicationReviewPageNew() {
+  platform::device().links().open(SocialHandler::RateUrl);
+}
 
 }  // namespace game

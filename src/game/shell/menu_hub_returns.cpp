@@ -30,7 +30,8 @@ void s_touch_handler::unlockHalloween() {
 }
 
 void s_touch_handler::Unlock_halloweenFrom_gamecomplete() {
-  after(0.5, [this] { unlockHalloween(); }, "callunlockHalloween");
+  after(
+      0.5, [this] { unlockHalloween(); }, "callunlockHalloween");
 }
 
 void s_touch_handler::continueGameplay() {

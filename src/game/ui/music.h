@@ -9,7 +9,8 @@ Ref<AudioSource> musicSource();
 
 // These two do nothing while the music is switched off.
 void suspendMusic();
-// Plays the tune for where the player is: the menus, a level or a seasonal level. If it is playing, it goes on.
+// Plays the tune for where the player is: the menus, a level or a seasonal level. If it is playing, it goes
+// on.
 void resumeMusic();
 
 }  // namespace game
