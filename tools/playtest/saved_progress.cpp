@@ -27,8 +27,8 @@ void storeReturningPlayer() {
   prefs::episod_status[1].set(1);
   prefs::LocalTime.set(dateStamp());
   prefs::FreeRetryTime.set(dateStamp());
-  platform::preferences().setInt("ExistingUser", 1);
-  platform::preferences().setInt("VERSIONCODE", 33);
+  prefs::ExistingUser.set(1);
+  prefs::VERSIONCODE.set(s_mainCamera::CURRENTVERSIONCODE);
   prefs::DoneReview.set(1);
 }
 

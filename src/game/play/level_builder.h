@@ -8,6 +8,7 @@ namespace game {
 class ReadFullLevel : public Behaviour {
  public:
   static inline int episod_id = 0;  // labOf() the level started last
+  static inline std::string CC;     // the country prefix of localised zombie bodies
 };
 
 }  // namespace game

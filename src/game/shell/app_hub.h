@@ -53,8 +53,6 @@ class s_mainCamera : public Behaviour {
   static inline bool isGoogleAds = false;    // the player left for a sign-in, so the return is no session
   static inline int google_btn_pressed = 0;  // a sign-in from the menu is pending
 
-  static inline std::string Banner_URL;  // the store page of the game that the banners advertise
-
   static bool isInternetAvailable();
   // Begins a new energy period now.
   static void ReadSavedTime();
@@ -76,7 +74,6 @@ class s_mainCamera : public Behaviour {
   void spendCoins(int amount);
   void spendGems(int amount);
   Routine restoreUnlocks(int levelsReached);
-  void addPowerValues(int unlockNumber);
 
   // app_hub_energy.cpp
   void runClock(Routine clock);

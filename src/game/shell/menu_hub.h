@@ -28,6 +28,9 @@ class s_touch_handler : public Behaviour {
   void Unlock_halloweenFrom_gamecomplete();
   void OpenApplicationReviewPageNew();
 
+  // Tells how a games-service sign-in went, in place of its loading indicator.
+  static void showSignInNote(std::string unit);
+
   bool isShowingGoals() const { return !goalToComplete_.empty(); }
   // Pays the goals that still wait for their banner and refills the slots, for a game that is closing.
   void finishGoalQueue();

@@ -14,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr IntPreference ActualGPGSSignIn{"ActualGPGSSignIn", 1};  // the signed-in notice is still to be shown
 constexpr int kRewardCoins = 30;
 constexpr int kRewardGems = 2;
 
@@ -62,7 +61,7 @@ void s_touch_handler::GoogleServicesStuff(int check) {
     ShopDetails_Weapon::last_Screen.clear();
     if (signedIn) payRewardOnce();
     sendOptional(find("SocialConnect(Clone)"), "onNoClick");
-  } else if (signedIn && ActualGPGSSignIn.get() == 1) {
+  } else if (signedIn && prefs::ActualGPGSSignIn.get() == 1) {
     showLoading();
   }
 
@@ -72,12 +71,16 @@ void s_touch_handler::GoogleServicesStuff(int check) {
 }
 
 Routine s_touch_handler::callGPGSPopUp() {
-  if (ActualGPGSSignIn.get() != 1) co_return;
+  if (prefs::ActualGPGSSignIn.get() != 1) co_return;
   if (!inLevel() && labMapScreen()->active()) refreshLabMap();
   co_await seconds(0.5);
+  prefs::ActualGPGSSignIn.set(0);
+  showSignInNote("GPGSSignIn");
+}
+
+void s_touch_handler::showSignInNote(std::string unit) {
   hideLoading();
-  ActualGPGSSignIn.set(0);
-  createAlert<s_notEnoughNote>()->unit = "GPGSSignIn";  // it slides itself in
+  createAlert<s_notEnoughNote>()->unit = std::move(unit);  // it slides itself in
   openPopupTime = kOpenOrdinary;
   s_menu_scroll::block();
 }

@@ -39,6 +39,9 @@ inline constexpr IntPreference ShowSpotAdBanner{"ShowSpotAdBanner"};
 inline constexpr IntPreference isSpotAdVisible{"isSpotAdVisible"};
 inline constexpr IntPreference fb_once_showed_Done{"fb_once_showed_Done"};
 inline constexpr TextPreference GPGS_status{"GPGS_status"};
+inline constexpr IntPreference VERSIONCODE{"VERSIONCODE", 30};
+inline constexpr IntPreference ExistingUser{"ExistingUser"};
+inline constexpr IntPreference ActualGPGSSignIn{"ActualGPGSSignIn", 1};  // the signed-in notice is still due
 inline constexpr IntPreference GoogleSignIn{"GoogleSignIn"};
 inline constexpr IntPreference GoogleSignInGP{"GoogleSignInGP"};
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/window.h"
+#include "platform/fatal.h"
 #include "platform/installation.h"
 
 namespace platform {
@@ -23,7 +24,7 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     session.world().audio().openDevice();
     launch();
     window.run(session);
-    return EXIT_SUCCESS;
+    return gaveUp() ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "grimsprawl: {}\n", failure.what());
     return EXIT_FAILURE;
