@@ -111,7 +111,9 @@ void s_mainCamera::attach_scripts() {
 
 Routine s_mainCamera::restoreUnlocks(int levelsReached) { return unlockStatus(levelsReached); }
 
-void s_mainCamera::collectCoins(int amount) { countForGoals({"coinsCollect5000", "coinsCollect10000"}, amount); }
+void s_mainCamera::collectCoins(int amount) {
+  countForGoals({"coinsCollect5000", "coinsCollect10000"}, amount);
+}
 
 void s_mainCamera::spendCoins(int amount) { countForGoals({"coinsSpend2000", "coinsSpend10000"}, amount); }
 

@@ -68,7 +68,8 @@ bool s_mainCamera::checklocalnotification(bool launch) {
 
   if (reminder->currency == Currency::Energy) {
     refreshCounters();
-    start(notifyUser("Congratulations!", "Your Energy Has Been Refilled.\nLet's Go & Play Grimsprawl!", launch));
+    start(notifyUser("Congratulations!", "Your Energy Has Been Refilled.\nLet's Go & Play Grimsprawl!",
+                     launch));
   } else {
     changeBalance(reminder->currency, reminder->amount);
     start(notifyUser("Free Prize Won!",

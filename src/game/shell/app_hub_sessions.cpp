@@ -117,7 +117,8 @@ void s_mainCamera::manage_session(bool fromNotification) {
   prefs::sessionCount.add(1);
   prefs::ShowSpotAdBanner.set(0);
   prefs::isSpotAdVisible.set(0);
-  const bool mayAsk = prefs::NewGDPRPrivacy.get() >= 1 && prefs::DoneReview.get() == 0 && isInternetAvailable();
+  const bool mayAsk =
+      prefs::NewGDPRPrivacy.get() >= 1 && prefs::DoneReview.get() == 0 && isInternetAvailable();
   if (mayAsk && isReviewSession(prefs::sessionCount.get())) after(0.5, [this] { reviewGamePopup(); });
 }
 

@@ -13,6 +13,9 @@ REGISTER_COMPONENT(s_loadScreen);
 
 namespace {
 
+// Until the play scene comes, the load screen stands behind the consent screens.
+constexpr float kInFrontOfMenus = -11;
+
 constexpr const char* kTips[] = {
     "Use Minimum Zombies,\nTo Get 3 Stars.",
     "When Stuck,\nUse Power Boosts To Beat The Level.",
@@ -128,6 +131,7 @@ Routine s_loadScreen::loadMainLevel() {
   co_await seconds(0.7);
 
   co_await fillBattery();
+  owner().setZ(kInFrontOfMenus);
   loadScene("LevelPlayMode");
   child("battery/bulb")->sprite()->show("bulb-active");
   co_await seconds(1);

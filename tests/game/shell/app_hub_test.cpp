@@ -1,5 +1,6 @@
 #include "game/shell/app_hub.h"
 
+#include "engine/resources/resources.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
@@ -93,8 +94,8 @@ TEST_F(AppHub, TheEnergyClockCatchesUp) {
     Instant::duration away;
     int energyAfter;
     float secondsToNext;
-  } cases[] = {{7, 1500500ms, 9, 660}, {9, 10h, 10, 720},  {5, 719500ms, 5, 1},
-               {5, 100700ms, 5, 620}, {5, -1h, 5, 720}, {0, 876000h, 10, 720}};
+  } cases[] = {{7, 1500500ms, 9, 660}, {9, 10h, 10, 720}, {5, 719500ms, 5, 1},
+               {5, 100700ms, 5, 620},  {5, -1h, 5, 720},  {0, 876000h, 10, 720}};
   for (const auto& [energy, away, energyAfter, secondsToNext] : cases) {
     s_mainCamera::energy = energy;
     run("pause \n resume");
