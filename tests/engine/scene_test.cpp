@@ -237,7 +237,7 @@ TEST_F(SceneTest, QuickClickSpansTwoTicksAndOneBackKeyActsOnce) {
   input().release({640, 360});
   input().pressBackKey();
   tick();
-  EXPECT_EQ(input().touch(TouchPhase::Began)->point, Camera::kCentre);
+  EXPECT_LT(glm::distance(input().touch(TouchPhase::Began)->point, Camera::kCentre), 1e-5f);
   EXPECT_TRUE(input().takeBackKey());
   EXPECT_FALSE(input().takeBackKey());
   tick();

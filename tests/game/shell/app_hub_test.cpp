@@ -62,6 +62,14 @@ TEST_F(AppHub, TheBackgroundIsHandedOverWhoeverRemovesTheLoadScreen) {
   run("wait 0.5 \n expect object bg_box/BG \n expect no object curtain");
 }
 
+TEST_F(AppHub, ReloadingTheFirstSceneRunsTheStartUpAgain) {
+  launchToMap();
+  earn(Currency::Gems, 7);
+  replaceScenes("LoadScreen");
+  run("wait for loadScreen \n wait for map \n expect text \"7\"");
+  EXPECT_EQ(findAll<s_mainCamera>().size(), 1u);
+}
+
 TEST_F(AppHub, ADamagedDatabaseEndsTheRunBeforeAnythingIsOverwritten) {
   const auto file = dataFolder().write(std::string(kDatabaseFile), "no database");
   prefs::NewGDPRPrivacy.set(1);
@@ -146,7 +154,6 @@ TEST_F(AppHub, OnlyALongAbsenceFromTheLiveMenusIsANewSession) {
 
   s_mainCamera::increase_count = 0;
   leaveFor(120);
-  s_mainCamera::isGoogleAds = true;
   s_menu_scroll::pop_up_Flag = true;
   leaveFor(120);
   EXPECT_EQ(sessions(), 2);
