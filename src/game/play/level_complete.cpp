@@ -1,5 +1,6 @@
 // The end of a won level: its reference score, the bonus phase and the way to the result panel.
 
+#include "game/contraptions/obstacle.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/scoring.h"
@@ -26,7 +27,7 @@ int referenceScore(int par) {
   const int headKills = (par + 1) / 2;
   const int obstaclesTouched = scr_MC_Play::TOTALOBSTACLES * 75 / 100;
   return headKills * 1500 + (par - headKills) * 750 + (scr_MC_Play::ALLOWED_ZOMBIE - par) * 3000 +
-         obstaclesTouched * 25;
+         obstaclesTouched * TouchReward::kPoints;
 }
 
 ObjectRef makeSkipHintIfDue() {
