@@ -1,11 +1,9 @@
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include "platform/desktop/desktop_device.h"
 #include "platform/scripted/scripted_device.h"
+#include "support/loopback_server.h"
 #include "support/temporary_folder.h"
 
 namespace platform {
@@ -13,36 +11,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A web server on the loopback interface that answers nothing until it is asked what it got.
-class Server {
- public:
-  Server() {
-    auto* address = reinterpret_cast<sockaddr*>(&address_);
-    socklen_t size = sizeof address_;
-    EXPECT_TRUE(bind(socket_, address, size) == 0 && listen(socket_, 1) == 0 &&
-                getsockname(socket_, address, &size) == 0);
-  }
-  ~Server() { close(socket_); }
-
-  std::string url() const { return fmt::format("http://127.0.0.1:{}/comments", ntohs(address_.sin_port)); }
-
-  std::string receiveUpTo(std::string_view ending) const {
-    if (pollfd caller{socket_, POLLIN}; poll(&caller, 1, 5000) != 1) return "";
-    const int connection = accept(socket_, nullptr, nullptr);
-    std::string request;
-    for (char letter; !request.ends_with(ending) && read(connection, &letter, 1) == 1;) request += letter;
-    close(connection);
-    return request;
-  }
-
- private:
-  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-};
-
 TEST(ServicesTest, FeedbackIsPostedFormEncodedAndNotWhenOffline) {
-  setenv("no_proxy", "*", true);
-  const Server server;
+  const LoopbackServer server;
   DesktopNetwork({.offline = true, .feedbackUrl = server.url()}).sendFeedback({{"offline", "GS"}});
 
   DesktopNetwork network({.feedbackUrl = server.url()});

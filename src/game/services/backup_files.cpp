@@ -124,7 +124,7 @@ pugi::xml_node LevelBackup::elementAt(int position) const {
 }
 
 int LevelBackup::highestLevel() const {
-  return numberIn(deciphered(root().child(kHighestLevel).attribute("id")), 0);
+  return numberIn(deciphered(root().child(kHighestLevel).attribute("id")), 0, kLastLevel);
 }
 
 void LevelBackup::setHighestLevel(int level) {

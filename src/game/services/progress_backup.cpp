@@ -2,6 +2,7 @@
 
 #include "engine/resources/resources.h"
 #include "game/services/backup_files.h"
+#include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shell/saved_files.h"
 
@@ -54,11 +55,14 @@ LevelBackup& CloudDataController::levelFile() { return open(levelFile_); }
 GoalBackup& CloudDataController::goalFile() { return open(goalFile_); }
 
 void CloudDataController::UpdateLevelData(int id, int state, int stars, int score, float playtime) {
+  if (id > s_mainCamera::lastLevel) return;
   guarded([&] {
     LevelBackup& file = levelFile();
     file.record({id, state, stars, score, playtime});
     file.copyPreferences();
-    if (file.highestLevel() < id) file.setHighestLevel(prefs::last_unlocked_level.get());
+    if (file.highestLevel() < id) {
+      file.setHighestLevel(std::min(prefs::last_unlocked_level.get(), s_mainCamera::lastLevel));
+    }
     file.save();
   });
 }

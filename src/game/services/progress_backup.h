@@ -18,7 +18,7 @@ class CloudDataController : public Behaviour {
 
   void onStart() override;
 
-  // Records the win of a regular level. Call it before "last_unlocked_level" is raised.
+  // Records a win, unless it is seasonal. Call it before "last_unlocked_level" is raised.
   void UpdateLevelData(int id, int state, int stars, int score, float playtime);
   void UpdateLevelDataOnFail();
   // The date is "ddMMyyyy".
