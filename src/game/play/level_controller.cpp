@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/play/cannon.h"
-#include "game/play/level_builder.h"
 #include "game/play/scoring.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
@@ -32,7 +31,7 @@ constexpr std::array ac_CommonSounds{
     "Zombie Scream/ZombieGirlKill-Gore",
 };
 
-// A little more than the view's height, so that the backdrops overlap its edges.
+// A shade wider than the view, so that no edge shows.
 constexpr float kBackdropWidthPerAspect = 18.3f / 1.775f;
 constexpr float kStripHeight = 1.3f;
 
@@ -81,8 +80,7 @@ void scr_MC_Play::init_gameplay() {
 }
 
 void scr_MC_Play::setBackGrounds() {
-  ReadFullLevel::episod_id = labOf(currentLevel());
-  const int lab = inSeasonalLab() ? kSeasonalLab : ReadFullLevel::episod_id;
+  const int lab = currentLab();
   showBackdrop(levelHud()->child("back"), fmt::format("gameplay_material/m_episod_{}", lab), Camera::kHeight);
   showBackdrop(levelHud()->child("top"), fmt::format("gameplay_material/m_episod_top_{}", lab), kStripHeight);
 }

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "game/common.h"
-
 // The ways into and out of a level, shared by every screen that starts, restarts or leaves one.
 namespace game {
 
-// Makes the level root "main" if need be, builds the current level, and sets up its HUD and backdrops.
+// Builds the current level with its HUD, in place of the menus if they are live. The power screen is left
+// alone, and should slide away kLevelRevealDelay later, when the level's music begins.
 void beginLevel();
+inline constexpr float kLevelRevealDelay = 0.2f;
 
 // Destroys all that belongs to the level, and resets its score and targets. The HUD stays for a retry:
 // enterMenus() puts it away.
 void clearLevel();
+
+// Clears the level and shows its lab's level grid at once.
+void abandonLevel();
 
 }  // namespace game

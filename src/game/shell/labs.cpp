@@ -9,6 +9,8 @@ int currentLevel() { return parseInt(LevelEditor::EditLevel_ID).value_or(1); }
 
 void setCurrentLevel(int level) { LevelEditor::EditLevel_ID = std::to_string(level); }
 
+int currentLab() { return inSeasonalLab() ? kSeasonalLab : labOf(currentLevel()); }
+
 bool inSeasonalLab() { return !SocialHandler::specialMode.empty(); }
 
 bool isLabOpen(int lab) { return prefs::episod_status[lab].get() != 0; }

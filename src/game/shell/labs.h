@@ -23,6 +23,8 @@ struct LevelEditor {
 
 int currentLevel();
 void setCurrentLevel(int level);
+// Of the current level; kSeasonalLab for a seasonal one.
+int currentLab();
 
 bool inSeasonalLab();
 bool isLabOpen(int lab);
