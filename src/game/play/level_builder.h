@@ -10,7 +10,7 @@ namespace game {
 // second. "StopBlinking" ends the tutorial's hints.
 class ReadFullLevel : public Behaviour {
  public:
-  static inline std::string CC;     // the country prefix of localised zombie bodies
+  static inline std::string CC;  // the country prefix of localised zombie bodies
 
   ReadFullLevel();
 
