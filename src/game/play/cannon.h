@@ -5,7 +5,8 @@
 
 namespace game {
 
-// The cannon. Its statics outlive the level.
+// The cannon: aiming, firing and the supply of zombies. Its statics outlive the level. The powers are
+// behaviours beside it on the same object, which it tells by message when they are wanted.
 class scr_CannonMove : public Behaviour {
  public:
   static constexpr int kPackNotInUse = -1;
@@ -26,9 +27,83 @@ class scr_CannonMove : public Behaviour {
   static inline int skip_power = 0;
   static inline int sticky_power = 0;
 
-  bool firesFrozen = false;  // the level is frozen, and so is a shot that was already under way
-
   static bool hasZombiesLeft() { return TotalZombies > 0 || ZPUSED > 0; }
+
+  // From here to the private part is what the powers and the bonus firing share with the cannon.
+  ObjectRef goZombi;  // the loaded body; inactive until it is fired
+  ObjectRef goAim;    // the aim marker
+  ObjectRef txtMZombiCount;
+  ObjectRef txtZPZombieCount;
+  Ref<Sprite> sprHead;  // peers out of the barrel while a zombie is loaded
+  int zombieType = 1;   // of the loaded or next zombie
+  int levelNo = 0;
+  float angle = -50;  // toward the finger; the barrel points higher
+  Vec2 touchPosition{0};
+  Vec2 cannon3TouchPosition{0};  // the wheeled cannon's last accepted aim
+  Vec3 CanonPosition2{0};        // its local position at rest
+  bool allowForCalTouch = true;  // the wheeled cannon wants an accepted aim before each shot
+  bool powGZ = false;            // the ghost zombie is armed
+  bool powTTR = false;           // tap to remove is armed
+  bool levelFrozen = false;      // see level_freeze.h
+  int cannonClipSetting = 0;     // the firing clip; the bonus wind-up is two further on
+  std::string a_CannonFire;
+  std::string a_RotatingCannon;
+
+  void load(const Fields& fields) override;
+  void onStart() override;
+  void onUpdate() override;
+  void onDestroy() override;
+
+  bool isWheeled() const { return tag() == "Cannon3"; }
+  // The barrel's flash and the wheeled cannon's stand giving way, without the sound.
+  void playFiringClips();
+  // Frees a body that is already placed, and starts the time that it has to live.
+  void release(ObjectRef zombie, Vec2 velocity, float spin);
+
+  void nextZombieType();
+  void showZombieHead();  // the picture for zombieType
+  // Counts the last shot off, loads the next zombie, and arms the cannon or finds that the zombies have run
+  // out.
+  Routine allowForTouch();
+  void cancelOutOfZombies() { stop("checkForZeroVelo"); }
+
+ private:
+  void setUpHud();
+  void setUpHead();
+  void startCarriedPowers();
+
+  // Aiming and firing: cannon_aim.cpp.
+  void moveCannon();
+  void showMarker(bool pressed);
+  void callActionUpCode();
+  Routine calZombiPower();
+  void launch(ObjectRef zombie);
+
+  // The supply: cannon_supply.cpp.
+  void loadZombie();
+  void countOffShot();
+  Routine checkForZeroVelo();
+  void giveFreeRefill();
+  Routine callGs(ObjectRef popup);
+  void offerRescue();
+
+  // Hints: cannon_hints.cpp.
+  bool isFirstLesson() const { return levelNo <= 2; }
+  void restartIdleHint();
+  void stopIdleHint() { stop("blinkRemainingObjects"); }
+  Routine blinkRemainingObjects();
+  Routine TutorialStuff();
+
+  float zombieAngle_ = 0;     // how the next zombie leaves
+  bool powBtnTouch_ = false;  // this touch began on a button
+  int rescueVideoCount_ = 0;  // offers made in this level
 };
+
+// What a shot gives the zombie's root. Its parts start at rest, so the whole flies at about a third of that.
+Vec2 launchVelocity(Vec2 cannon, Vec2 marker);
+
+// Makes a counter of the HUD swell and shrink until it is calmed.
+void pulseCounter(ObjectRef counter, float scale, float time);
+void calmCounter(ObjectRef counter);
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace {
 
 // The state lives on the cannon, so that it ends with the level however that is left.
 void noteFrozen(bool frozen) {
-  if (const auto cannon = findFirst<scr_CannonMove>()) cannon->firesFrozen = frozen;
+  if (const auto cannon = findFirst<scr_CannonMove>()) cannon->levelFrozen = frozen;
 }
 
 }  // namespace

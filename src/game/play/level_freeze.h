@@ -4,8 +4,8 @@
 // meanwhile. Each of these may be called twice.
 namespace game {
 
-// Stops every body where it is, and a zombie fired afterwards too. They thaw with the motion they had, so a
-// pause does not change a shot.
+// Stops every body where it is, and a shot already under way too. They thaw with the motion they had, so a
+// pause pause does not change a shot.
 void freezeBodies();
 void thawBodies();
 

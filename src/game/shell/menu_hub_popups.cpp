@@ -45,19 +45,6 @@ void fadeSheetOut(ObjectRef sheet) {
   fadeTo(sheet, 0, linear(kSheetFadeOut));
 }
 
-void muteLevel() {
-  for (const Ref<AudioSource>& source : findAll<AudioSource>()) {
-    const std::string& tag = source->owner().tag();
-    if (source != musicSource() && tag != tags::kPopup && tag != tags::kMainCamera) source->volume = 0;
-  }
-}
-
-void unmuteLevel() {
-  for (const Ref<AudioSource>& source : findAll<AudioSource>()) {
-    if (source != musicSource()) source->volume = 1;
-  }
-}
-
 void parkOrDestroy(ObjectRef popup) {
   if (popup->get<s_doNotDestroy>()) return parkPopup(popup);
   if (popup->parent() == shopContainer()) shopContainer()->setActive(false);

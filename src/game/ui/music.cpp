@@ -33,4 +33,17 @@ void resumeMusic() {
   if (changes || !source->playing()) source->play();
 }
 
+void muteLevel() {
+  for (const Ref<AudioSource>& source : findAll<AudioSource>()) {
+    const std::string& tag = source->owner().tag();
+    if (source != musicSource() && tag != tags::kPopup && tag != tags::kMainCamera) source->volume = 0;
+  }
+}
+
+void unmuteLevel() {
+  for (const Ref<AudioSource>& source : findAll<AudioSource>()) {
+    if (source != musicSource()) source->volume = 1;
+  }
+}
+
 }  // namespace game

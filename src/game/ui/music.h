@@ -13,4 +13,8 @@ void suspendMusic();
 // on.
 void resumeMusic();
 
+// The level's own sounds are silent while a popup covers it.
+void muteLevel();
+void unmuteLevel();
+
 }  // namespace game
