@@ -97,7 +97,7 @@ Routine tapSettings(ObjectRef button) {
 Routine tapRate(ObjectRef button) {
   press(button);
   co_await seconds(0.5);
-  if (!platform::device().network().reachable()) co_return showConnectionError();
+  if (!s_mainCamera::isInternetAvailable()) co_return showConnectionError();
   s_mainCamera::increase_count = 0;
   menuHub()->OpenApplicationReviewPageNew();
   prefs::DoneReview.set(1);
@@ -139,7 +139,7 @@ Routine tapBack(ObjectRef button) {
 Routine tapGoals(ObjectRef button) {
   press(button);
   co_await seconds(0.6);
-  if (!platform::device().network().reachable()) co_return showConnectionError();
+  if (!s_mainCamera::isInternetAvailable()) co_return showConnectionError();
   s_mainCamera::increase_count = 0;
   s_menu_scroll::release();
   s_goal::goal_active = false;
