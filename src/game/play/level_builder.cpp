@@ -1,5 +1,6 @@
 #include "game/play/level_builder.h"
 
+#include "game/contraptions/obstacle.h"
 #include "game/play/cannon.h"
 #include "game/play/game_play_object.h"
 #include "game/play/level_controller.h"
@@ -12,8 +13,6 @@ namespace game {
 REGISTER_COMPONENT(ReadFullLevel);
 
 namespace {
-
-constexpr std::string_view kPlatformTag = "PlatForm";
 
 // Before any object exists: the targets and obstacles count themselves as they start.
 void resetLevelState() {
@@ -87,7 +86,7 @@ void ReadFullLevel::buildObject(const LevelObject& placement) {
   made->setLocalScale(placement.scale);
   made->setActiveWithDescendants(true);
 
-  if (made->tag() != kPlatformTag) return;
+  if (made->tag() != tags::kPlatform) return;
   if (mListColorDetails.empty()) throw Error("lab {} has no colour for {}", currentLab(), placement.name);
   for (const Ref<Sprite>& sprite : made->getAllInTree<Sprite>())
     sprite->color = mListColorDetails.front()._color;

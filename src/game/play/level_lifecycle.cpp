@@ -1,11 +1,11 @@
 #include "game/play/level_lifecycle.h"
 
-#include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/play/game_play_object.h"
 #include "game/play/level_builder.h"
 #include "game/play/level_controller.h"
 #include "game/shell/labs.h"
+#include "game/social/social_handler.h"
 #include "game/ui/music.h"
 #include "game/ui/screens.h"
 
@@ -51,9 +51,9 @@ void clearLevel() {
 void abandonLevel() {
   clearLevel();
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
-  s_menu::episod_no = labOf(currentLevel());
+  SocialHandler::specialMode.clear();
   enterMenus();
-  showLevelGrid();
+  showLabMap();
   s_menu_scroll::release();
   resumeMusic();
 }

@@ -12,7 +12,7 @@ inline constexpr float kLevelRevealDelay = 0.2f;
 // enterMenus() puts it away.
 void clearLevel();
 
-// Clears the level and shows its lab's level grid at once.
+// Clears the level and shows the lab map at once.
 void abandonLevel();
 
 }  // namespace game

@@ -46,7 +46,7 @@ class LevelBuilder : public LevelTest {
     EXPECT_FALSE(inLevel());
     EXPECT_FALSE(findFirst<GamePlayObject>());
     EXPECT_FALSE(find("Score"));
-    run("tap btn_back_level \n wait for map");
+    run("wait for map");
   }
 };
 
