@@ -57,9 +57,10 @@ class LevelTest : public GameTest {
   // Waits for the cannon, then taps so that the aim marker stands there.
   void shoot(engine::Vec2 marker) { run(fmt::format("shoot {} {}", marker.x, marker.y)); }
 
-  // Stands in for a resource, or adds one, as "templates/LC_Objects/probe".
+  // Stands in for a resource, or adds one, as "templates/LC_Objects/probe". A new file each time, as the
+  // engine parses a file only once.
   void replaceResource(std::string_view path, std::string_view content) {
-    engine::resources::substitute(path, files_.write(fmt::format("{}.xml", ++filesMade_), content));
+    engine::resources::substitute(path, files_.write(fmt::format("{}/{}.xml", ++filesMade_, path), content));
   }
 
  private:

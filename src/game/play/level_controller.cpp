@@ -96,11 +96,12 @@ ObjectRef levelHud() { return sceneObject("main/gameplay_top"); }
 
 bool pauseMenuIsUp() { return find("pause(Clone)") || find("p_quit_confirm(Clone)"); }
 
-void pauseLevel() {
+void pauseLevel(bool withClick) {
   scr_MC_Play::Pause_active = scr_MC_Play::kPaused;
   scr_CannonMove::allowTouch = 0;
   prefs::TotalKilledZombie.set(scr_CannonMove::TOTALKILLEDZOMBIE);
-  if (const ObjectRef menu = openPopup("prefab/pause")) playOwnSound(menu);
+  const ObjectRef menu = openPopup("prefab/pause");
+  if (menu && withClick) playOwnSound(menu);
 }
 
 }  // namespace game

@@ -72,7 +72,7 @@ inline bool inLevel() { return scr_MC_Play::game_mode == scr_MC_Play::kInLevel; 
 ObjectRef levelHud();
 
 // Stops play and slides the pause menu in. Each caller has its own rule for when that is allowed.
-void pauseLevel();
+void pauseLevel(bool withClick = true);
 // The pause menu, or the question that it asks before leaving.
 bool pauseMenuIsUp();
 

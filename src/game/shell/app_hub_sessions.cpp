@@ -67,7 +67,7 @@ void disarmLevelPopup() {
 void openPauseMenu() {
   const bool underLesson = scr_MC_Play::Pause_active == scr_MC_Play::kUnderLesson;
   if (!underLesson) disarmLevelPopup();
-  pauseLevel();
+  pauseLevel(/*withClick=*/false);
   if (underLesson) scr_MC_Play::Pause_active = scr_MC_Play::kPausedOverLesson;
 }
 
