@@ -4,7 +4,10 @@
 
 namespace game {
 
-// Marks a target weapon that has yet to kill.
-class scr_KillingWeapons : public Behaviour {};
+// On the tap target "ttrGO" of a weapon, for as long as that has yet to kill.
+class scr_KillingWeapons : public Behaviour {
+ public:
+  void onStart() override;
+};
 
 }  // namespace game
