@@ -40,7 +40,8 @@ Routine TargetWeapon::OnBecameInvisibleCall(LostRule rule) {
   if (!mayHostWin && !rootIsNeededForLoss()) destroy(root());
 }
 
-// Two blades share the scissors' root. Neither may remove it while the other is failing the level, or about to.
+// Two blades share the scissors' root. Neither may remove it while the other is failing the level, or about
+// to.
 bool TargetWeapon::rootIsNeededForLoss() const {
   return std::ranges::any_of(root()->getAllInTree<TargetWeapon>(), [](const Ref<TargetWeapon>& weapon) {
     return weapon->failedLevel_ || (weapon->armed() && levelCanBeLost());

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Where a weapon wears the magnet power's field, in its own space. What is left out stays as the template has it.
+// Where a weapon wears the magnet power's field, in its own space. What is left out stays as the template has
+// it.
 struct MagnetMarker {
   Vec3 at{0};
   std::optional<Vec3> scale;

@@ -17,7 +17,9 @@ struct SawKind {
 };
 const SawKind kKinds[] = {
     {kCircularSaw, "5-6-saw-blood", {}},
-    {"Guillotine", "12-guillotine-spikes-blood", {.at = {0, -0.7f, 0.5f}, .scale = Vec3(2), .particleSize = 2.5f}},
+    {"Guillotine",
+     "12-guillotine-spikes-blood",
+     {.at = {0, -0.7f, 0.5f}, .scale = Vec3(2), .particleSize = 2.5f}},
     {"p_windMill", "17-windmill-blood", {.scale = Vec3(3, 3, 1), .particleSize = 4}},
 };
 

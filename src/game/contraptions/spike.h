@@ -9,8 +9,8 @@ inline constexpr std::string_view kSpikedBoxName = "Main_Box_Spike";
 inline constexpr std::string_view kAxeName = "p_axe";
 inline constexpr std::string_view kMildStabClip = "Zombie Kill/KillwithSpike-Gore";
 
-// The spike, the spiked box, the axe, the mace ball and each blade of the scissors. Only a collider on its own object
-// impales. The first zombie stays on it for the rest of the level; later ones remove themselves.
+// The spike, the spiked box, the axe, the mace ball and each blade of the scissors. Only a collider on its
+// own object impales. The first zombie stays on it for the rest of the level; later ones remove themselves.
 class scr_Stick : public TargetWeapon {
  public:
   void onStart() override;

@@ -9,8 +9,8 @@ namespace tags {
 inline constexpr std::string_view kMover = "MovingObj";  // a mover's root, and a spike that rides on it
 }  // namespace tags
 
-// A weapon that must kill one zombie for the level to be won. It sits on the object that does the killing. A weapon
-// puts its kill together from the steps here, in kill.h and in wounds.h.
+// A weapon that must kill one zombie for the level to be won. It sits on the object that does the killing. A
+// weapon puts its kill together from the steps here, in kill.h and in wounds.h.
 class TargetWeapon : public Behaviour {
  public:
   TargetWeapon();

@@ -27,7 +27,9 @@ void scream(const Kill& kill, Wound wound, bool mild) {
   scr_MC_Play::playCommonSounds(sound, 1);
 }
 
-ObjectRef spillBlood(std::string_view effect, Vec2 point) { return takeFromPool(effect, {point, kBloodDepth}); }
+ObjectRef spillBlood(std::string_view effect, Vec2 point) {
+  return takeFromPool(effect, {point, kBloodDepth});
+}
 
 void stripZombie(ObjectRef zombie) {
   const Ref<Component> marker = zombie->get<GamePlayObject>();

@@ -24,7 +24,8 @@ void impale(const Kill& kill, Ref<Body> holder, bool mild);
 void dazeBull(const Kill& kill);
 // Makes an impaled zombie a rigid part of `carrier`.
 void carryRigidly(const Kill& kill, ObjectRef carrier);
-// A weightless ghost would never settle: it is fixed to a weapon that can move, and else touches nothing more.
+// A weightless ghost would never settle: it is fixed to a weapon that can move, and else touches nothing
+// more.
 void layGhostToRest(const Kill& kill, ObjectRef weapon, bool weaponHasBody);
 
 }  // namespace game
