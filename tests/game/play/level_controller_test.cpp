@@ -1,3 +1,4 @@
+#include "engine/audio/audio_system.h"
 #include "game/play/game_play_object.h"
 #include "game/shell/app_hub.h"
 
@@ -48,6 +49,28 @@ class LevelController : public LevelTest {
   std::function<void()> beforeWin_ = [] {};
   engine::Ref<Behaviour> host_;
 };
+
+TEST_F(LevelController, AShotIntoTheOnlySawWinsTheLevel) {
+  const Objects level{{"p_Saw", {1, 0, -2}}, {"p_Platform_2", {6, -4, -2}}, {"p_Platform_2", {6, 3, -2}}};
+  for (int attempt = 0; attempt < 2; ++attempt) {  // nothing of the first may count in the second
+    build(level);
+    s_mainCamera::mlist_zombie[kPlainLevel - 1].zombieCount = 1;
+    shoot({1, 0});
+    run("wait for won");
+    EXPECT_EQ(scr_MC_Play::maxScore, 1500 + 11 * 3000 + 25);
+    EXPECT_THAT(scr_MC_Play::newScore - 11 * 4100, AnyOf(750, 1500));
+    EXPECT_EQ(find("Targets")->text()->value(), "0");
+    EXPECT_EQ(panelsOpened(), attempt + 1);
+  }
+}
+
+TEST_F(LevelController, SharedSoundsFallSilentOnceTheLevelIsDecided) {
+  buildWithSpareTarget();
+  scr_MC_Play::playCommonSounds(CommonSound::MildGirlScream, 1);
+  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::playCommonSounds(CommonSound::MetalCollide, 1);
+  EXPECT_EQ(world().audio().recentClips().back(), "Zombie Scream/ZombieGirlKill-Gore");
+}
 
 TEST_F(LevelController, AddsTheReferenceScoreOnce) {
   struct Case {
