@@ -58,17 +58,20 @@ LevelFile LevelFile::load(int level) {
 }
 
 std::string LevelFile::toXml() const {
-  pugi::xml_document document;
-  pugi::xml_node level = document.append_child("Resources").append_child("Level");
+  std::ostringstream text;
+  text << "<Resources>\n  <Level>\n";
   for (const LevelObject& object : objects) {
-    pugi::xml_node element = level.append_child("Object");
+    pugi::xml_document line;
+    pugi::xml_node element = line.append_child("Object");
     element.append_attribute("name") = object.name.c_str();
     writeVector(element.append_child("Position"), object.position);
     writeVector(element.append_child("Rotation"), object.rotation);
     writeVector(element.append_child("Scale"), object.scale);
+    text << "    ";
+    element.print(text, "", pugi::format_raw);
+    text << '\n';
   }
-  std::ostringstream text;
-  document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
+  text << "  </Level>\n</Resources>\n";
   return std::move(text).str();
 }
 

@@ -28,7 +28,8 @@ class Props : public LevelTest {
     other->setTag(otherTag);
     const auto& clips = world().audio().recentClips();
     const auto before = std::ssize(clips);
-    prop->forEachBehaviour([&](Behaviour& it) { it.onContact({.other = other, .relativeVelocity = velocity}); });
+    prop->forEachBehaviour(
+        [&](Behaviour& it) { it.onContact({.other = other, .relativeVelocity = velocity}); });
     return {clips.begin() + before, clips.end()};
   }
 };
@@ -82,7 +83,8 @@ TEST_F(Props, ContactsSoundByImpact) {
       {"p_Wheel", "PlatForm", {5, 0}, {}},
       {"p_Wheel", "PlatForm", {6, 0}, {"MetalCollide"}},
   };
-  buildWithSpareTarget({{"p_Platform_8", {2, -3, -2}}, {"p_Crate", {0, -2.35f, -2}}, {"p_Wheel", {3, -2.25f, -2}}});
+  buildWithSpareTarget(
+      {{"p_Platform_8", {2, -3, -2}}, {"p_Crate", {0, -2.35f, -2}}, {"p_Wheel", {3, -2.25f, -2}}});
   for (const Case& c : cases) {
     EXPECT_THAT(soundsOf(placed(c.prop), c.otherTag, c.velocity), ElementsAreArray(c.heard))
         << c.prop << " and " << c.otherTag << " at " << c.velocity.x << ", " << c.velocity.y;
@@ -107,7 +109,8 @@ TEST_F(Props, StandStillUntilHit) {
   std::vector<std::pair<ObjectRef, Vec3>> places;
   for (const auto& body : findAll<Body>()) places.emplace_back(body->object(), body->owner().position());
   wait(20);
-  for (const auto& [prop, place] : places) EXPECT_LT(glm::distance(prop->position(), place), 0.02f) << prop->path();
+  for (const auto& [prop, place] : places)
+    EXPECT_LT(glm::distance(prop->position(), place), 0.02f) << prop->path();
 
   const ObjectRef top = placed("p_CrateSmall");
   throwZombie({4, -2}, {8, 0});
