@@ -13,6 +13,7 @@ class ShopDetails_Weapon : public Behaviour {
   static inline std::string last_Screen;         // where a shop returns to, and the trade it finishes there
   static inline std::string last_Screen_energy;  // "coins" or "gems": what an interrupted refill is paid in
   static inline bool XMlDownloaded = false;      // the catalogue has been read
+  static inline bool purchaseFailed = false;
 };
 
 }  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "game/common.h"
+#include "game/ui/presenter.h"
+
+// The ways out of a level that the result panels, the pause menu and the quit prompt share. The caller has
+// called clearLevel(), usually a moment before. `panel` is its own object, which these slide out; a routine
+// ends before the presenter disposes of that.
+namespace game {
+
+// Ends level mode and shows the grid of the level's lab.
+void leaveToLevelGrid(ObjectRef panel);
+// Ends level mode and shows the lab map, under the lab-unlocked popup when an unlock is pending.
+void leaveToLabMap(ObjectRef panel);
+// Ends level mode and announces the lab after the current level's.
+Routine leaveToLabUnlock(ObjectRef panel);
+
+// Retry and Next: the power screen of the current level, or a refill when there is no energy. Level mode
+// stays on. `returnTo` tells the energy popups where the player came from.
+Routine leaveToPowerScreen(ObjectRef panel, std::string returnTo);
+
+// The free refill if it has never been offered, else the one for sale.
+void offerEnergyRefill(const std::string& returnTo, float time = kStacked);
+
+// These two put the panel aside. What they open brings it back by `returnTo`, its
+// ShopDetails_Weapon::last_Screen. The zombie shop, or the note that it is still locked.
+Routine visitZombieShop(ObjectRef panel, std::string returnTo);
+// That note, or the connection error, whichever `returnTo` stands for.
+Routine stepAsideForAlert(ObjectRef panel, std::string returnTo);
+
+}  // namespace game
