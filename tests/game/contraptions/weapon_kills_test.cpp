@@ -27,17 +27,58 @@ constexpr Vec3 kPinned{1, 0, 0};
 constexpr Vec3 kPinnedFacingCannon{1, 0, 90};
 
 const WeaponCase kWeapons[] = {
-    {"Saw", {"p_Saw", kAloft}, {0, -1}, Fate::InPieces, "5-6-saw-blood", "GP_Litre_1000=10 GP_ZParts_500=6 GP_Saw_20=1"},
-    {"SawOnPost", {"p_SawPost", kStand}, {0, -1.5f}, Fate::InPieces, "5-6-saw-blood", "GP_Litre_1000=10 GP_ZParts_500=6 GP_Saw_20=1"},
-    {"Guillotine", {"p_Guillotine", kStand}, {0, -0.9f}, Fate::InPieces, "12-guillotine-spikes-blood", "GP_Litre_1000=10 GP_ZParts_500=6 GP_Guil_35=1"},
-    {"Windmill", {"p_WindMill", kStand}, {0, -1}, Fate::InPieces, "17-windmill-blood", "GP_Litre_1000=10 GP_ZParts_500=6"},
+    {"Saw",
+     {"p_Saw", kAloft},
+     {0, -1},
+     Fate::InPieces,
+     "5-6-saw-blood",
+     "GP_Litre_1000=10 GP_ZParts_500=6 GP_Saw_20=1"},
+    {"SawOnPost",
+     {"p_SawPost", kStand},
+     {0, -1.5f},
+     Fate::InPieces,
+     "5-6-saw-blood",
+     "GP_Litre_1000=10 GP_ZParts_500=6 GP_Saw_20=1"},
+    {"Guillotine",
+     {"p_Guillotine", kStand},
+     {0, -0.9f},
+     Fate::InPieces,
+     "12-guillotine-spikes-blood",
+     "GP_Litre_1000=10 GP_ZParts_500=6 GP_Guil_35=1"},
+    {"Windmill",
+     {"p_WindMill", kStand},
+     {0, -1},
+     Fate::InPieces,
+     "17-windmill-blood",
+     "GP_Litre_1000=10 GP_ZParts_500=6"},
     {"Spike", {"p_Spike", kStand}, {0, -1.8f}, Fate::Hanging, "1-spike-blood", "GP_Litre_1000=10"},
-    {"PinnedSpike", {"p_Spike", kAloft, kPinnedFacingCannon}, {-1, -1}, Fate::Hanging, "1-spike-blood", "GP_Litre_1000=10"},
-    {"SpikedBox", {"p_BoxSpike", kStand}, {0, -1.6f}, Fate::Hanging, "4-box-spike-2-blood", "GP_Litre_1000=10"},
+    {"PinnedSpike",
+     {"p_Spike", kAloft, kPinnedFacingCannon},
+     {-1, -1},
+     Fate::Hanging,
+     "1-spike-blood",
+     "GP_Litre_1000=10"},
+    {"SpikedBox",
+     {"p_BoxSpike", kStand},
+     {0, -1.6f},
+     Fate::Hanging,
+     "4-box-spike-2-blood",
+     "GP_Litre_1000=10"},
     {"Axe", {"p_axe", kStand}, {-0.7f, -1.4f}, Fate::Hanging, "14-axe-blood", "GP_Litre_1000=10 GP_AXE_30=1"},
-    {"PinnedAxe", {"p_axe", kAloft, kPinned}, {-0.7f, 0.5f}, Fate::Hanging, "14-axe-blood", "GP_Litre_1000=10 GP_AXE_30=1"},
+    {"PinnedAxe",
+     {"p_axe", kAloft, kPinned},
+     {-0.7f, 0.5f},
+     Fate::Hanging,
+     "14-axe-blood",
+     "GP_Litre_1000=10 GP_AXE_30=1"},
     {"MaceBall", {"p_MaceBall", kCeiling}, {0, -1.3f}, Fate::Hanging, "mace-blood", "GP_Litre_1000=10"},
-    {"Scissors", {"p_scissor", kStand}, {-0.7f, -1.1f}, Fate::Hanging, "11-scissor-left-blood", "GP_Litre_1000=10 GP_SCI_50=1", 2},
+    {"Scissors",
+     {"p_scissor", kStand},
+     {-0.7f, -1.1f},
+     Fate::Hanging,
+     "11-scissor-left-blood",
+     "GP_Litre_1000=10 GP_SCI_50=1",
+     2},
 };
 
 class Weapon : public WeaponTest, public testing::WithParamInterface<WeaponCase> {
@@ -59,7 +100,8 @@ class Weapon : public WeaponTest, public testing::WithParamInterface<WeaponCase>
     const Vec2 weapon = findFirst<TargetWeapon>()->position();
     for (const ObjectRef& part : zombie->children()) {
       EXPECT_LT(glm::distance(Vec2(part->position()), weapon), 2.6f) << part->name();
-      EXPECT_LT(glm::distance(Vec2(part->position()), Vec2(zombie->child("Chest")->position())), 0.5f) << part->name();
+      EXPECT_LT(glm::distance(Vec2(part->position()), Vec2(zombie->child("Chest")->position())), 0.5f)
+          << part->name();
       EXPECT_LT(glm::length(part->body()->velocity()), 0.3f) << part->name();
       EXPECT_THAT(part->sprite()->imageName(), AnyOf(testing::EndsWith("-blood-0"), "head-out-2"));
     }
@@ -69,7 +111,9 @@ class Weapon : public WeaponTest, public testing::WithParamInterface<WeaponCase>
 TEST_P(Weapon, KillsOnceAndCountsIt) {
   const WeaponCase& weapon = GetParam();
   buildOnStand();
-  activateGoals({"GP_Kill_10", "GP_Kill_50", "GP_Litre_1000", "GP_ZParts_500", "GP_Saw_20", "GP_Guil_35", "GP_AXE_30", "GP_SCI_50"});
+  setLessGore(false);
+  activateGoals({"GP_Kill_10", "GP_Kill_50", "GP_Litre_1000", "GP_ZParts_500", "GP_Saw_20", "GP_Guil_35",
+                 "GP_AXE_30", "GP_SCI_50"});
   ASSERT_EQ(scr_MC_Play::zombiTarget, weapon.targets + 1);
   ASSERT_TRUE(findFirst<scr_KillingWeapons>());
   const int killedBefore = scr_CannonMove::TOTALKILLEDZOMBIE;
@@ -90,7 +134,8 @@ TEST_P(Weapon, KillsOnceAndCountsIt) {
   if (zombie) expectHangsCalmly(zombie);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Weapon, testing::ValuesIn(kWeapons), [](const auto& row) { return row.param.label; });
+INSTANTIATE_TEST_SUITE_P(All, Weapon, testing::ValuesIn(kWeapons),
+                         [](const auto& row) { return row.param.label; });
 
 }  // namespace
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/contraptions/saw.h"
 #include "game/contraptions/spike.h"
-#include "game/shell/prefs.h"
 #include "weapon_test.h"
 
 namespace game {
@@ -16,14 +15,17 @@ constexpr bool kHeadFirst = true;
 
 class WeaponRules : public WeaponTest {
  protected:
-  void buildPinned(const char* weapon, int level = kPlainLevel) { buildWithSpareTarget({{weapon, kMiddle, kPinned}}, level); }
+  void buildPinned(const char* weapon, int level = kPlainLevel) {
+    buildWithSpareTarget({{weapon, kMiddle, kPinned}}, level);
+  }
 };
 
 TEST_F(WeaponRules, ScoresByThePartAndTheZombiesLeft) {
   const struct {
     bool headFirst;
     int zombiesLeft, pack, points;
-  } cases[] = {{false, 5, -1, 750}, {true, 5, 3, 1500}, {true, 0, -1, 1500}, {true, 0, 0, 3000}, {false, 0, 2, 1500}};
+  } cases[] = {
+      {false, 5, -1, 750}, {true, 5, 3, 1500}, {true, 0, -1, 1500}, {true, 0, 0, 3000}, {false, 0, 2, 1500}};
   for (const auto& kill : cases) {
     buildPinned("p_BoxSpike");
     activateGoals({"GP_HS_5"});
@@ -78,25 +80,57 @@ TEST_F(WeaponRules, TypeGoalsWantThatTypeOfABladeAndAtLeastThatOfASpike) {
   }
 }
 
-TEST_F(WeaponRules, LessGoreTakesEffectDuringTheLevel) {
+TEST_F(WeaponRules, TheGoreLevelPicksTheLookAndTheSounds) {
   const struct {
     const char* weapon;
+    bool less;
     int type;
     const char *chest, *clip, *scream;
   } cases[] = {
-      {"p_Saw", 1, "chest-1", "Zombie Kill/ZombieCut-Gore", "Zombie Scream/ZombieScreamCut-Gore"},
-      {"p_BoxSpike", kGirlZombie, "chest-4-blood-1", "Zombie Kill/KillwithSpike-Gore", "Zombie Scream/ZombieGirlKill-Gore"},
+      {"p_Saw", false, kGirlZombie, "zombie-bodypart-2", "kill-saw", "ZombieGirlKill"},
+      {"p_Saw", true, 1, "chest-1", "Zombie Kill/ZombieCut-Gore", "ZombieScreamCut-Gore"},
+      {"p_BoxSpike", false, kBullZombie, "chest-2-blood-0", "kill-spike", "ZombieScreamSpike"},
+      {"p_BoxSpike", true, kGirlZombie, "chest-4-blood-1", "Zombie Kill/KillwithSpike-Gore",
+       "ZombieGirlKill-Gore"},
   };
   for (const auto& kill : cases) {
-    prefs::BloodStatus.set(0);
     buildPinned(kill.weapon);
-    prefs::BloodStatus.set(1);
-    send(findFirst<TargetWeapon>()->object(), "setBloodOpecity");
+    setLessGore(!kill.less);
+    setLessGore(kill.less);
     const ObjectRef zombie = drop(kill.type, kAbove);
     ASSERT_TRUE(waitForDeath(zombie));
     EXPECT_EQ(zombie->child("Chest")->sprite()->imageName(), kill.chest);
-    EXPECT_TRUE(wasHeard(kill.clip));
-    EXPECT_TRUE(wasHeard(kill.scream));
+    EXPECT_TRUE(wasHeard(kill.clip)) << kill.clip;
+    EXPECT_TRUE(wasHeard(fmt::format("Zombie Scream/{}", kill.scream))) << kill.scream;
+  }
+}
+
+TEST_F(WeaponRules, TheLastTargetCompletesTheLevelOnceItHasScored) {
+  for (const char* weapon : {"p_Saw", "p_BoxSpike"}) {
+    build({{weapon, kMiddle, kPinned}}, 7);
+    // No bonus shots, and no result panel yet.
+    scr_CannonMove::TotalZombies = 0;
+    scr_MC_Play::Pause_active = scr_MC_Play::kPaused;
+    ASSERT_TRUE(waitForDeath(drop(1, kAbove)));
+    EXPECT_EQ(scr_MC_Play::level_complete_called, scr_MC_Play::kNotWon);
+    ASSERT_TRUE(
+        player().waitUntil([] { return scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon; }, 1.1));
+    EXPECT_EQ(scr_MC_Play::newScore, 750);
+  }
+}
+
+TEST_F(WeaponRules, AGhostComesToRestOnItsWeapon) {
+  for (const Vec3 rotation : {kPinned, Vec3(0)}) {
+    buildWithSpareTarget({{"p_axe", kMiddle, rotation}, {"p_Platform_6", kMiddle - Vec3(0, 0.2f, 0)}});
+    const ObjectRef ghost = takeFromPool("ZombieGhost", {-3, 0.8f, -2.3f});
+    ghost->body()->setVelocity({20, 0});
+    ASSERT_TRUE(waitForDeath(ghost));
+    wait(8);
+    const Vec2 axe = find("p_axe")->position();
+    for (const ObjectRef& part : ghost->children()) {
+      EXPECT_LT(glm::distance(Vec2(part->position()), axe), 2.2f) << part->name();
+      EXPECT_LT(glm::length(part->body()->velocity()), 0.3f) << part->name();
+    }
   }
 }
 
@@ -129,13 +163,29 @@ TEST_F(WeaponRules, ASawRunsUnlessTurnedFar) {
 
 TEST_F(WeaponRules, FreeWeaponsStandStillAndPinnedOnesNeedNoGround) {
   for (const char* name : {"p_Spike", "p_BoxSpike", "p_axe", "p_scissor"}) {
-    beginBuilding({{name, {0, -3, -2}}, {"p_Platform_2", {0, -3.2f, -2}}, {name, {4, 0, -2}, {1, 0, 90}}, {name, {-3, 1, -2}, {1, 180, 0}}});
+    beginBuilding({{name, {0, -3, -2}},
+                   {"p_Platform_2", {0, -3.2f, -2}},
+                   {name, {4, 0, -2}, {1, 0, 90}},
+                   {name, {-3, 1, -2}, {1, 180, 0}}});
     std::vector<std::pair<Ref<scr_Stick>, Vec3>> placed;
     for (const auto& weapon : findAll<scr_Stick>()) placed.emplace_back(weapon, weapon->position());
     ASSERT_GE(placed.size(), 3u);
     wait(10);
-    for (const auto& [weapon, place] : placed) EXPECT_LT(glm::distance(weapon->position(), place), 0.03f) << name;
+    for (const auto& [weapon, place] : placed)
+      EXPECT_LT(glm::distance(weapon->position(), place), 0.03f) << name;
   }
+}
+
+TEST_F(WeaponRules, AMaceKeepsItsChainUnderAHardShot) {
+  buildWithSpareTarget({{"p_MaceBall", {-3, 0.8f, -2}}});
+  const ObjectRef ball = findWithTag("p_maceBall");
+  ASSERT_TRUE(waitForDeath(fireAt({7.5f, 1.5f})));
+  float longest = 0;
+  for (int tick = 0; tick < 300; ++tick) {
+    player().tick();
+    longest = std::max(longest, glm::distance(ball->position(), ball->parent()->position()));
+  }
+  EXPECT_LT(longest, 2.45f);
 }
 
 TEST_F(WeaponRules, AMoverCarriesItsZombieRigidly) {
@@ -153,7 +203,8 @@ TEST_F(WeaponRules, AMoverCarriesItsZombieRigidly) {
 }
 
 TEST_F(WeaponRules, TheMagnetMarksAWeaponUntilItKills) {
-  replaceResource("templates/pool/MagnetParticle", R"(<Object><Particles/><Circle trigger="true"/></Object>)");
+  replaceResource("templates/pool/MagnetParticle",
+                  R"(<Object><Particles/><Circle trigger="true"/></Object>)");
   buildPinned("p_Spike");
   const auto spike = findFirst<TargetWeapon>();
   spike->setMegnetCollider();
@@ -191,7 +242,7 @@ class LostTarget : public WeaponTest {
   void buildOnLedge(const char* weapon) {
     replaceResource("templates/prefab/level_failed", "<Object><GamePlayObject/></Object>");
     replaceResource("templates/LC_Objects/Others/p_LevalFailInst", "<Object><GamePlayObject/></Object>");
-    buildWithSpareTarget({{weapon, {0, -2, -2}}, {"p_Platform_1", {0, -2.2f, -2}}});
+    buildWithSpareTarget({{weapon, {0, -2, -2}}, {"p_Platform_1", {-0.3f, -2.2f, -2}}});
   }
 
   // Returns when the rule has looked at it.
@@ -207,7 +258,7 @@ class LostTarget : public WeaponTest {
 
 TEST_F(LostTarget, ABoxShotOffItsLedgeFailsTheLevel) {
   buildOnLedge("p_BoxSpike");
-  shoot({0, -2.2f});
+  shoot({0, -1.9f});
   run("wait for lost");
   ASSERT_TRUE(hint());
   wait(1);

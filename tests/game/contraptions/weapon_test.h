@@ -4,6 +4,7 @@
 #include "game/contraptions/target_weapon.h"
 #include "game/play/zombie.h"
 #include "game/shell/app_hub.h"
+#include "game/shell/prefs.h"
 #include "support/level_test.h"
 
 // Target weapons in a level of their own.
@@ -39,6 +40,13 @@ class WeaponTest : public LevelTest {
   // Until a weapon has claimed it.
   bool waitForDeath(engine::ObjectRef zombie) {
     return player().waitUntil([&] { return zombie && zombie->tag() != game::tags::kZombie; }, 4);
+  }
+
+  // As the pause menu does.
+  static void setLessGore(bool less) {
+    game::prefs::BloodStatus.set(less ? 1 : 0);
+    for (const auto& weapon : engine::findAll<game::TargetWeapon>())
+      send(weapon->object(), "setBloodOpecity");
   }
 
   static void activateGoals(const std::vector<std::string>& keys) {
