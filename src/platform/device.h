@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ads.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/links.h"
@@ -21,6 +22,7 @@ class Device {
   const DataFolder& dataFolder() const { return dataFolder_; }
   Preferences& preferences() { return preferences_; }
   Reminders& reminders() { return reminders_; }
+  virtual Ads& ads() = 0;
   virtual Clock& clock() = 0;
   virtual Network& network() = 0;
   virtual Links& links() = 0;

@@ -9,7 +9,8 @@ namespace platform {
 // Destroying it without quit() is like being killed: nothing more is saved.
 class Session {
  public:
-  enum class State { Running, Paused, Over };
+  // The game is paused behind an ad too, but the ad itself needs ticks, input and drawing.
+  enum class State { Running, Paused, BehindAd, Over };
 
   Session(Device& device, const engine::WorldSettings& settings) : device_(device), world_(settings) {}
 
@@ -23,6 +24,9 @@ class Session {
   void quit();
 
  private:
+  void suspend(State state);
+  void carryOn();
+
   Device& device_;
   engine::World world_;
   State state_ = State::Running;

@@ -4,6 +4,7 @@
 
 #include "game/energy_goals/goals_screen.h"
 #include "game/menus/settings_popup.h"
+#include "game/services/rewarded_video.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
@@ -80,6 +81,7 @@ Routine s_touch_handler::startUp() {
 }
 
 void s_touch_handler::InitPlugins() {
+  AdMobController::Instance->Init();
   fbModule::currentUserInfo = true;
   if (const auto lab = firstLockedLab()) fbModule::currentLockedLab = *lab;
 }

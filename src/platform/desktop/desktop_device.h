@@ -23,12 +23,14 @@ class DesktopDevice : public Device {
  public:
   explicit DesktopDevice(Settings settings);
 
+  Ads& ads() override { return ads_; }
   Clock& clock() override { return clock_; }
   Network& network() override { return network_; }
   Links& links() override { return links_; }
   SystemInfo& system() override { return system_; }
 
  private:
+  Ads ads_{settings().interstitials};
   SystemClock clock_;
   DesktopNetwork network_{settings()};
   BrowserLinks links_{settings().webHost};

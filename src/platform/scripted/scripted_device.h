@@ -51,6 +51,23 @@ struct ScriptedLinks : Links {
   }
 };
 
+// Unless it shows the real card, an ad is over a tick after it opened.
+class ScriptedAds : public Ads {
+ public:
+  enum class Video { Complete, Abandon, None, Broken, Card };
+
+  explicit ScriptedAds(bool withInterstitials) : Ads(withInterstitials), interstitials(withInterstitials) {}
+
+  Video video = Video::Complete;  // Broken loads, but fails to show
+  bool interstitials;
+  int shown = 0;  // of both formats
+
+ private:
+  bool canSupply(AdFormat format) const override;
+  bool open(AdFormat format) override;
+  Viewing watch() override;
+};
+
 // A device for tests. It has a real data folder, and otherwise touches nothing outside the process.
 class ScriptedDevice : public Device {
  public:
@@ -58,6 +75,7 @@ class ScriptedDevice : public Device {
   // With the shipped settings, but no legacy folders and a made-up web host.
   explicit ScriptedDevice(const std::filesystem::path& dataFolder);
 
+  ScriptedAds& ads() override { return ads_; }
   ScriptedClock& clock() override { return clock_; }
   ScriptedNetwork& network() override { return network_; }
   ScriptedLinks& links() override { return links_; }
@@ -65,6 +83,7 @@ class ScriptedDevice : public Device {
   void advance() override { clock_.advance(); }
 
  private:
+  ScriptedAds ads_{settings().interstitials};
   ScriptedClock clock_;
   ScriptedNetwork network_;
   ScriptedLinks links_{settings().webHost};

@@ -11,6 +11,15 @@ void setOnline(Stage& stage, const Arguments&) {
   stage.device().network().online = online;
 }
 
+using Video = platform::ScriptedAds::Video;
+
+template <Video video>
+void setVideo(Stage& stage, const Arguments&) {
+  stage.device().ads().video = video;
+}
+
+void allowInterstitials(Stage& stage, const Arguments&) { stage.device().ads().interstitials = true; }
+
 void setCountry(Stage& stage, const Arguments& arguments) {
   stage.device().system().country = engine::toLower(arguments.text(0));
 }
@@ -32,6 +41,12 @@ const CommandTable kCommands{
     {"device online", setOnline<true>, Command::Kind::DeviceSetting},
     {"device offline", setOnline<false>, Command::Kind::DeviceSetting},
     {"device country CODE", setCountry, Command::Kind::DeviceSetting},
+    {"device video complete", setVideo<Video::Complete>, Command::Kind::DeviceSetting},
+    {"device video abandon", setVideo<Video::Abandon>, Command::Kind::DeviceSetting},
+    {"device video none", setVideo<Video::None>, Command::Kind::DeviceSetting},
+    {"device video broken", setVideo<Video::Broken>, Command::Kind::DeviceSetting},
+    {"device video card", setVideo<Video::Card>, Command::Kind::DeviceSetting},
+    {"device interstitials", allowInterstitials, Command::Kind::DeviceSetting},
     {"clock +SECONDS", moveClock},
     {"expect link TEXT", expectLink},
 };
