@@ -62,6 +62,17 @@ TEST_F(Props, ChainsOutliveLeavingTheView) {
   EXPECT_TRUE(load);
 }
 
+TEST_F(Props, RubberThrowsAWholeZombieBack) {
+  for (const char* rubber : {"p_BouncyPad", "p_Bumper"}) {
+    buildWithSpareTarget({{rubber, {0, -3, -2}}});
+    const ObjectRef zombie = throwZombie({0, 0}, {0, -8});
+    wait(1);
+    EXPECT_GT(zombie->position().y, 1) << rubber;
+    EXPECT_EQ(scr_MC_Play::newScore, 25) << rubber;
+    destroy(zombie);
+  }
+}
+
 TEST_F(Props, ContactsSoundByImpact) {
   struct Case {
     std::string prop;
