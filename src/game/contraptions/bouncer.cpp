@@ -4,8 +4,8 @@
 
 namespace game {
 
-// A rubber pad or bumper. A limp zombie soaks up the bounce of a collider, so a trigger just outside the rubber
-// turns the whole figure round at once.
+// A rubber pad or bumper. A limp zombie soaks up the bounce of a collider, so a trigger just outside the
+// rubber turns the whole figure round at once.
 class Bouncer : public Obstacle {
  public:
   void load(const Fields& fields) override { fields.read("round", round_); }
@@ -20,7 +20,8 @@ class Bouncer : public Obstacle {
     const float approach = -glm::dot(meanVelocity(bodies), outward);
     if (approach < kSlowestBounce) return;
 
-    for (const auto& body : bodies) body->setVelocity(body->velocity() + outward * approach * (1 + kSpeedKept));
+    for (const auto& body : bodies)
+      body->setVelocity(body->velocity() + outward * approach * (1 + kSpeedKept));
     scr_MC_Play::playCommonSounds(CommonSound::ZombieCollide, 1);
     child("rubber")->animator()->play("squash");
   }
