@@ -1,5 +1,6 @@
 #include "game/contraptions/saw.h"
 #include "game/contraptions/spike.h"
+#include "game/menus/settings_popup.h"
 #include "weapon_test.h"
 
 namespace game {
@@ -103,6 +104,20 @@ TEST_F(WeaponRules, TheGoreLevelPicksTheLookAndTheSounds) {
     EXPECT_TRUE(wasHeard(kill.clip)) << kill.clip;
     EXPECT_TRUE(wasHeard(fmt::format("Zombie Scream/{}", kill.scream))) << kill.scream;
   }
+}
+
+// Level objects play their own sources without asking, so the switch must silence them, and the music too
+// has its own switch.
+TEST_F(WeaponRules, WithTheSoundOffNoWeaponIsHeardButTheMusicPlaysOn) {
+  buildPinned("p_Saw");
+  setLessGore(false);
+  s_SettingScreen::setSoundStatus(0);
+  ASSERT_TRUE(waitForDeath(drop(1, kAbove)));
+  const auto audible = world().audio().audibleClips();
+  EXPECT_TRUE(wasHeard("kill-saw"));
+  EXPECT_THAT(audible, testing::Not(testing::Contains("kill-saw")));
+  EXPECT_THAT(audible, testing::Contains("GameplayBG-GS"));
+  s_SettingScreen::setSoundStatus(1);
 }
 
 TEST_F(WeaponRules, TheLastTargetCompletesTheLevelOnceItHasScored) {

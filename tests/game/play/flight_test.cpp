@@ -68,19 +68,22 @@ TEST_F(Flight, TheRootAloneIsLaunchedByTheRule) {
   EXPECT_EQ(fire({-7, 0})->body()->spin(), 7);
 }
 
+// The type is drawn by chance, so every one must fly the same.
 TEST_F(Flight, PassesThroughTheMarkerFromAnywhere) {
-  std::vector<float> misses;
-  for (const Vec2 cannon : {Vec2(-6, -3), Vec2(0, -3.5), Vec2(6, 2)}) {
-    buildWithSpareTarget({{"p_Cannon", {cannon, -3}}});
-    for (const float x : {-7, -5, -3, -1, 1, 3, 5, 7}) {
-      for (const float y : {-3.5f, -1.5f, 0.5f, 2.5f, 4.4f}) {
-        misses.push_back(nearestApproach(fire({x, y}), {x, y}));
+  for (int type = 1; type <= 7; ++type) {
+    std::vector<float> misses;
+    for (const Vec2 cannon : {Vec2(-6, -3), Vec2(0, -3.5), Vec2(6, 2)}) {
+      buildWithSpareTarget({{"p_Cannon", {cannon, -3}}});
+      for (const float x : {-7, -5, -3, -1, 1, 3, 5, 7}) {
+        for (const float y : {-3.5f, -1.5f, 0.5f, 2.5f, 4.4f}) {
+          misses.push_back(nearestApproach(fire({x, y}, type), {x, y}));
+        }
       }
     }
+    std::ranges::sort(misses);
+    EXPECT_LT(misses[misses.size() / 2], 0.2) << "type " << type;
+    EXPECT_LT(misses[misses.size() * 9 / 10], 0.35) << "type " << type;
   }
-  std::ranges::sort(misses);
-  EXPECT_LT(misses[misses.size() / 2], 0.2);
-  EXPECT_LT(misses[misses.size() * 9 / 10], 0.35);
 }
 
 TEST_F(Flight, EveryTypeTumblesAlikeAndAsItAlwaysHas) {
@@ -138,15 +141,21 @@ TEST_F(Flight, TheHardestShotsIntoAWallNeitherStretchNorJitter) {
   }
 }
 
-TEST_F(Flight, TheSkipImpulseCarriesABodyToTheSawFromAnyCorner) {
+// The skip power throws a zombie into its saw, and the bonus phase throws the zombies left across the view.
+TEST_F(Flight, TheSkipAndBonusImpulsesCarryABodyWhereTheyAimFromAnyCorner) {
   buildWithSpareTarget();
-  const Vec2 saw{0, 5};
-  for (const Vec2 from : {Vec2(-7, -4), Vec2(0, -4), Vec2(7, 3)}) {
-    const ObjectRef zombie = makeZombie(1);
-    zombie->setPosition({from, -6});
-    zombie->setAngle(degreesOf(saw - from) - 90);
-    findFirst<scr_CannonMove>()->release(zombie, zombie->up() * 70.0f / zombie->body()->mass, -35);
-    EXPECT_LT(nearestApproach(zombie, saw), 1);
+  const struct {
+    float impulse;
+    Vec2 aim;
+  } throws[] = {{70, {0, 5}}, {80, {0, 1}}};
+  for (const auto& [impulse, aim] : throws) {
+    for (const Vec2 from : {Vec2(-7, -4), Vec2(0, -4), Vec2(7, 3)}) {
+      const ObjectRef zombie = makeZombie(1);
+      zombie->setPosition({from, -6});
+      zombie->setAngle(degreesOf(aim - from) - 90);
+      findFirst<scr_CannonMove>()->release(zombie, zombie->up() * impulse / zombie->body()->mass, -35);
+      EXPECT_LT(nearestApproach(zombie, aim), 1) << impulse << " from " << from.x << " " << from.y;
+    }
   }
 }
 

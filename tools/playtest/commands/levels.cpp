@@ -52,12 +52,21 @@ void waitForOutcome(Stage& stage, bool (*wanted)()) {
   expect(wanted(), "the level is {}", isWon() ? "won" : isLost() ? "lost" : "undecided");
 }
 
+// The score so far, and the one that counts as 100 per cent once the level is won.
+void expectScores(Stage&, const Arguments& arguments) {
+  const int score = arguments.integer(0);
+  const int reference = arguments.integer(1);
+  expect(scr_MC_Play::newScore == score && scr_MC_Play::maxScore == reference,
+         "the score is {} of a reference {}", scr_MC_Play::newScore, scr_MC_Play::maxScore);
+}
+
 const CommandTable kCommands{
     {"enter LEVEL [FILE]", enter},
     {"shoot X Y", shoot},
     {"wait for cannon", [](Stage& stage, const Arguments&) { waitUntilArmed(stage.player()); }},
     {"wait for won", [](Stage& stage, const Arguments&) { waitForOutcome(stage, isWon); }},
     {"wait for lost", [](Stage& stage, const Arguments&) { waitForOutcome(stage, isLost); }},
+    {"expect score SCORE REFERENCE", expectScores},
 };
 
 }  // namespace

@@ -26,6 +26,13 @@ void expectTextContaining(const Arguments& arguments) {
 
 void expectObject(const Arguments& arguments) { requireObject(arguments.text(0)); }
 
+// Near enough for anything that a tween or the physics has put there.
+void expectObjectAt(const Arguments& arguments) {
+  constexpr float kNear = 0.05f;
+  const engine::Vec2 place = requireObject(arguments.text(0))->position();
+  expect(glm::distance(place, arguments.point(1)) < kNear, "it is at {:.2f} {:.2f}", place.x, place.y);
+}
+
 void expectNoObject(const Arguments& arguments) {
   for (const auto& object : findObjects(arguments.text(0)))
     throw engine::Error("{} is active", object->path());
@@ -49,6 +56,7 @@ const CommandTable kCommands{
     {"expect no text containing TEXT", inGame<expectTextContaining<false>>},
     {"expect object NAME", inGame<expectObject>},
     {"expect no object NAME", inGame<expectNoObject>},
+    {"expect object NAME at X Y", inGame<expectObjectAt>},
     {"show screen", inGame<showScreen>},
     {"show tree NAME", inGame<showTree>},
     {"screenshot FILE", inGame<screenshot<false>>},
