@@ -76,4 +76,8 @@ INSERT INTO goalInfo (priority, id, shortName, goalLimit, rewardUnit, rewardQty,
   ( 6,  6, 'energyRefill2',       2, 3,   5, 'Recharged',     'Refill Your Energy 2 Times'),
   ( 7, 40, 'episodStar1',        60, 2,   5, 'Perfectionist', 'Collect All 60 Stars In Lab 1'),
   ( 8,  7, 'episodUnlock4',       1, 1, 500, 'Deeper Down',   'Unlock Lab 4'),
-  ( 9,  8, 'episodUnlock5',       1, 2,   5, 'Past Halfway',  'Unlock Lab 5');
+  ( 9,  8, 'episodUnlock5',       1, 2,   5, 'Past Halfway',  'Unlock Lab 5'),
+  (10,  9, 'coinsSpend2000',    2000, 2,   5, 'Big Spender',   'Spend 2000 Coins'),
+  (11, 10, 'gemsSpend15',         15, 1, 500, 'Gem Cutter',    'Spend 15 Gems'),
+  (12, 11, 'coinsCollect10000', 10000, 2, 10, 'Treasure Hoard', 'Collect 10000 Coins'),
+  (13, 12, 'coinsSpend10000',  10000, 2,  10, 'High Roller',    'Spend 10000 Coins');

@@ -52,7 +52,7 @@ Routine s_touch_handler::StartEnergyPlusAnimation(int oldValue, int newValue) {
     changeBalance(Currency::Energy, 1);
     co_await seconds(0.1);
   }
-  label->audio()->stop();
+  if (const auto sound = label->audio()) sound->stop();
 }
 
 }  // namespace game

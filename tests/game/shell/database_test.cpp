@@ -140,6 +140,17 @@ TEST_F(DatabaseLists, TheFourOpenGoalsOfLowestPriorityAreActiveWithTheirSlotsPro
   EXPECT_EQ(active[3].currentValue, 9);
 }
 
+// A key that no goal carries is counted for nothing, and one that can never complete holds its slot for good.
+TEST_F(DatabaseLists, TheSeedHasAGoalForEveryKeyTheShellCountsAndEachPriorityOnce) {
+  openSeed();
+  for (const char* key : {"coinsCollect5000", "coinsCollect10000", "coinsSpend2000", "coinsSpend10000",
+                          "gemsSpend5", "gemsSpend15", "energyRefill2", "gameLoad15"}) {
+    EXPECT_EQ(rows(fmt::format("SELECT count(*) FROM goalInfo WHERE shortName = '{}'", key)), "1") << key;
+  }
+  EXPECT_EQ(rows("SELECT count(*) FROM goalInfo WHERE shortName = 'GP_Sticky_7'"), "0");
+  EXPECT_EQ(rows("SELECT count(DISTINCT priority) = count(*), sum(status) FROM goalInfo"), "1|0");
+}
+
 TEST_F(DatabaseLists, PackPricesAreReadByIdUpToAFaultyEntry) {
   const Ref<Behaviour> host = make("<Object name='host'/>")->add<Behaviour>();
   host->start(getInappPrices());
