@@ -4,7 +4,9 @@
 #include "game/energy_goals/free_refill.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/play/cannon.h"
 #include "game/play/level_controller.h"
+#include "game/powers/power_screen.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
@@ -67,6 +69,47 @@ void offerEnergyRefill(const std::string& returnTo, float time) {
     s_energy_pop_up::lastScreen = returnTo;
     openPopup("prefab/energy_pop_up", time);
   }
+}
+
+bool levelHasBegun() {
+  return scr_CannonMove::powerCut != 0 || scr_CannonMove::TotalZombies != scr_MC_Play::ALLOWED_ZOMBIE;
+}
+
+void refundUnbegunLevel() {
+  // The power screen charges energy only for the levels that cost it.
+  if (currentLevel() > kLastFreeLevel) changeBalance(Currency::Energy, 1);
+  const int coins = static_cast<int>(s_levelPower::totalCoins);
+  const int gems = static_cast<int>(s_levelPower::totalGems);
+  changeBalance(Currency::Coins, coins);
+  changeBalance(Currency::Gems, gems);
+  prefs::coinsSpend.add(-coins);
+  prefs::gemsSpend.add(-gems);
+  // Paid back once, however the level is left.
+  s_levelPower::totalCoins = s_levelPower::totalGems = 0;
+}
+
+bool levelWasDecided() { return scr_MC_Play::zombiTarget <= 0; }
+
+Routine openDecidedPanel(ObjectRef popup, float closeToWin, float waitForWin) {
+  if (scr_MC_Play::zombiTarget < 0) {
+    closePopup(popup, kStacked);
+    co_await seconds(kStacked);
+    // It is gone by the time the panel looks for what it must wait for.
+    destroy(popup);
+    instantiate("prefab/level_failed");
+    co_return;
+  }
+  closePopup(popup, closeToWin);
+  co_await seconds(waitForWin);
+  openWinPanelIfWon();
+}
+
+bool openWinPanelIfWon() {
+  if (scr_MC_Play::zombiTarget != 0) return false;
+  scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
+  // Once for each win, whoever asks.
+  scr_MC_Play::callLCPopUps();
+  return true;
 }
 
 Routine visitZombieShop(ObjectRef panel, std::string returnTo) {

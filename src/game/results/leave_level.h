@@ -24,6 +24,19 @@ Routine leaveToPowerScreen(ObjectRef panel, std::string returnTo);
 // The free refill if it has never been offered, else the one for sale.
 void offerEnergyRefill(const std::string& returnTo, float time = kStacked);
 
+// Before the first shot and the first power, leaving costs nothing, and the pause menu leaves at once.
+bool levelHasBegun();
+// Gives back what the power screen charged for the level: its energy point and its boosts. Stored at once, so
+// that an abrupt end keeps it.
+void refundUnbegunLevel();
+
+// Back from the pause menu or its question to a frozen level that was won or lost meanwhile: `popup` slides
+// out and the level's panel opens, which ends the pause.
+bool levelWasDecided();
+Routine openDecidedPanel(ObjectRef popup, float closeToWin, float waitForWin);
+// For a level won while its menu slid away: the win panel, and true.
+bool openWinPanelIfWon();
+
 // These two put the panel aside. What they open brings it back by `returnTo`, its
 // ShopDetails_Weapon::last_Screen. The zombie shop, or the note that it is still locked.
 Routine visitZombieShop(ObjectRef panel, std::string returnTo);

@@ -17,6 +17,8 @@ inline constexpr IntPreference halloweenprice{"halloweenprice"};  // in coins
 inline constexpr TextPreference ReloadEnergy{
     "ReloadEnergy"};                                  // the free refill: "true" while due, then "reloaded"
 inline constexpr IntPreference ZPReload{"ZPReload"};  // the free pack refill was given
+inline constexpr IntPreference coinsSpend{"coinsSpend"};  // all ever spent, for the player's segment
+inline constexpr IntPreference gemsSpend{"gemsSpend"};
 
 // Moments, in the date form unless said otherwise.
 inline constexpr TextPreference LocalTime{"LocalTime"};  // when the energy clock last counted

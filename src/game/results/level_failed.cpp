@@ -1,0 +1,208 @@
+#include "game/results/level_failed.h"
+
+#include "game/menus/settings_popup.h"
+#include "game/play/cannon.h"
+#include "game/play/level_controller.h"
+#include "game/play/level_lifecycle.h"
+#include "game/powers/power_screen.h"
+#include "game/results/leave_level.h"
+#include "game/results/pause_menu.h"
+#include "game/results/quit_confirm.h"
+#include "game/results/run_of_losses.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/labs.h"
+#include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
+#include "game/social/social_handler.h"
+#include "game/ui/labels.h"
+
+namespace game {
+
+REGISTER_COMPONENT(s_level_failed);
+
+namespace {
+
+constexpr float kFirstStep = 0.3f;
+constexpr float kSecondStep = 0.3f;
+constexpr float kRetryCheckDelay = 0.5f;
+constexpr float kScoreSteps = 10;
+constexpr float kScoreStepTime = 0.17f;
+constexpr float kFriendsLockTime = 0.5f;
+
+// The shop and its alert bring the panel back by these.
+constexpr std::string_view kShopReturn = "zombie_Failed";
+constexpr std::string_view kSocialAlertReturn = "FB_zombie_Failed";
+constexpr std::string_view kEnergyReturn = "level_failed";
+
+bool isLastOfItsLab(int level) { return level == lastLevelOf(labOf(level)); }
+
+int shownLevelNumber(int level) { return inSeasonalLab() ? level - SocialHandler::specialModeLevel : level; }
+
+}  // namespace
+
+bool lossPanelMustWait() {
+  for (const auto& menu : findAll<s_pause>()) {
+    if (menu->holdsLevel) return true;
+  }
+  for (const auto& prompt : findAll<s_Quit_Confirm>()) {
+    if (prompt->holdsLevel) return true;
+  }
+  return inLevel() && (find("SettingScreen(Clone)") || find("zombie_shop(Clone)"));
+}
+
+s_level_failed::s_level_failed() {
+  allow_click = false;  // until the texts are filled
+  onButton("close_btn", &s_level_failed::close, {.wait = 0.6f});
+  onButton("btn_retry", &s_level_failed::retry);
+  onButton("btn_home", &s_level_failed::home);
+  onButton("btn_next", &s_level_failed::next);
+  onButton("btn_shop", &s_level_failed::shop, {.wait = 0});
+  onButton("btn_FB_Friend", &s_level_failed::friends);
+  onBackKey(&s_level_failed::close, kQuietAtOnce);
+  listen("setBool", [this] {
+    allow_click = true;
+    owner().audio()->setEnabled(true);
+  });
+  listen("setBoolFalse", [this] {
+    allow_click = false;
+    owner().audio()->setEnabled(false);
+  });
+}
+
+void s_level_failed::onEnable() { prefs::videogatrescueorboost.set(0); }
+
+void s_level_failed::onStart() { start(openPanel()); }
+
+Routine s_level_failed::openPanel() {
+  scr_CannonMove::allowTouch = 0;
+  // Two losses at once, by two blades or a blade and a barrel, still make one panel.
+  static Ref<s_level_failed> shown;
+  if (shown && shown.pointer() != this) {
+    destroy(object());
+    co_return;
+  }
+  shown = Ref<s_level_failed>(this);
+  const int level = currentLevel();
+  if (lossPanelMustWait()) {
+    // The screen over the level makes a new one when it gives the level back.
+    shown = {};
+    destroy(object());
+    closingSteps();
+    co_return;
+  }
+
+  if (scr_CannonMove::ZPUSED >= 0) prefs::ZombiePack.set(scr_CannonMove::ZPUSED);
+  loss_records::storeLabStars(level);
+  loss_records::resetThreeStarGoal();
+  scr_MC_Play::Pause_active = scr_MC_Play::kPaused;
+  openPopup(object(), kOpenOrdinary);
+  hideZombie(2);
+  hideZombie(3);
+  co_await seconds(kFirstStep);
+
+  episod_unlocked = loss_records::markLabUnlockIfDue(level);
+  next_status = loss_records::levelStatus(level + 1);
+  fillTexts();
+  allow_click = true;
+  showNextButtonByRule();
+  owner().audio()->playOnce("loss-jingle");
+  co_await seconds(kSecondStep);
+
+  if (level <= kLastFreeLevel) {
+    // A lost free level gives a point back although it cost none.
+    changeBalance(Currency::Energy, 1);
+    child("reward_image/energy_image")->setActive(false);
+  }
+  start(play_animation(), "play_animation");
+  if (level > kLastFreeLevel && next_status == 0) start(countLoss());
+  // Ends on the exact score, and shows 0 at once.
+  start(countUp(child("score_image/score"), 0, scr_MC_Play::newScore, kScoreSteps * kScoreStepTime));
+  closingSteps();
+}
+
+void s_level_failed::closingSteps() {
+  loss_records::markStuckLevel(currentLevel());
+  send(mainCamera(), "UpdateLevelDataOnFail");
+  if (object()) child("banner1")->setActive(false);
+}
+
+void s_level_failed::fillTexts() {
+  setAmount(child("score_image/score"), scr_MC_Play::newScore);
+  setText(child("title_text"), fmt::format("Level {} Failed!", shownLevelNumber(currentLevel())));
+}
+
+void s_level_failed::showNextButtonByRule() {
+  const int level = currentLevel();
+  const bool nextLabLocked = prefs::episod_status[labOf(level) + 1].get() == 0;
+  const bool blockedByLab = isLastOfItsLab(level) && nextLabLocked && !episod_unlocked;
+  if (next_status == 0 || blockedByLab) child("btn_next")->setActive(false);
+}
+
+Routine s_level_failed::countLoss() {
+  co_await seconds(kRetryCheckDelay);
+  CheckNumberOfRetry();
+}
+
+void s_level_failed::CheckNumberOfRetry() {
+  if (game::countLoss() != LossHelp::MoreZombies) return;
+  if (openPopup("prefab/getMoreZombies")) allow_click = false;
+}
+
+Routine s_level_failed::close() {
+  owner().audio()->stop();
+  owner().audio()->setEnabled(false);
+  sendOptional(mainCamera(), "getFriendsData");
+  endRunOnClose();
+  s_levelPower::levelPower_Active = false;
+  clearLevel();
+  co_await seconds(0.5);
+  leaveToLevelGrid(object());
+}
+
+Routine s_level_failed::retry() {
+  owner().audio()->setEnabled(false);
+  clearLevel();
+  co_await seconds(kFirstStep);
+  // A retry keeps the run of losses.
+  co_await leaveToPowerScreen(object(), std::string(kEnergyReturn));
+}
+
+Routine s_level_failed::home() {
+  owner().audio()->setEnabled(false);
+  endRunOfLosses();
+  s_levelPower::levelPower_Active = false;
+  clearLevel();
+  co_await seconds(0.5);
+  leaveToLabMap(object());
+}
+
+Routine s_level_failed::next() {
+  owner().audio()->setEnabled(false);
+  endRunOfLosses();
+  clearLevel();
+  co_await seconds(0.2f);
+  setCurrentLevel(currentLevel() + 1);
+  if (std::exchange(episod_unlocked, false)) co_return co_await leaveToLabUnlock(object());
+  co_await leaveToPowerScreen(object(), std::string(kEnergyReturn));
+}
+
+Routine s_level_failed::shop() {
+  owner().audio()->stop();
+  owner().audio()->setEnabled(false);
+  co_await visitZombieShop(object(), std::string(kShopReturn));
+}
+
+Routine s_level_failed::friends() {
+  owner().audio()->setEnabled(false);
+  if (s_mainCamera::isInternetAvailable()) {
+    sendOptional(sceneObject("menu"), "FBLevelComplete");
+    // Nothing answers that, so the panel takes its taps back itself.
+    co_await seconds(kFriendsLockTime);
+    allow_click = true;
+    owner().audio()->setEnabled(true);
+  } else {
+    co_await stepAsideForAlert(object(), std::string(kSocialAlertReturn));
+  }
+}
+
+}  // namespace game
