@@ -1,6 +1,223 @@
 #include "game/menus/lab_map_scroll.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "game/energy_goals/goals.h"
+#include "game/energy_goals/goals_screen.h"
+#include "game/menus/lab_map.h"
+#include "game/menus/menu_prefs.h"
+#include "game/play/level_controller.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/labs.h"
+#include "game/shell/menu_hub.h"
+#include "game/shell/prefs.h"
+#include "game/ui/screens.h"
+
 namespace game {
+namespace {
+
+constexpr float kMirroredSegmentZ = 0.1f;
+constexpr float kSwipeTime = 0.5f;
+
+// The windows of strip positions that a swipe pages between, and where a swipe from each leads.
+struct Window {
+  float min;
+  float max;
+};
+constexpr Window kA{-7.1f, 0}, kB{-13.3f, 0}, kC{-13.3f, -7.1f}, kD{-19.3f, -13.3f}, kE{-28, -19.3f},
+    kF{-34.5f, -28}, kG{-42, -34.5f};
+
+struct Stop {
+  float x;
+  Window window;
+};
+struct Page {
+  Window window;
+  Stop right;                // the finger moved right, towards lab 1
+  std::optional<Stop> left;  // towards the higher labs
+};
+const std::array<Page, 7> kPages{{
+    {kA, {-1.45f, kA}, Stop{-10.67f, kB}},
+    {kB, {-10.67f, kA}, Stop{-20.8f, kC}},
+    {kC, {-14.6f, kB}, Stop{-26.8f, kD}},
+    {kD, {-20.8f, kC}, Stop{-33, kE}},
+    {kE, {-26.8f, kD}, Stop{-42, kF}},
+    {kF, {-33, kE}, Stop{-42, kG}},
+    {kG, {-39.26f, kF}, std::nullopt},
+}};
+// A swipe right that no page answers, from beyond this, lands here.
+constexpr float kFallbackBeyond = -15;
+constexpr Stop kFallback{-13.3f, kC};
+
+// The window that the rebuild sets for the active lab.
+Window windowOf(int lab) {
+  constexpr std::array<Window, 6> kByLab{kA, kB, kC, kD, kE, kF};
+  return kByLab[std::clamp(lab, 2, 7) - 2];
+}
+
+bool sameWindow(Window a, Window b) { return a.min == b.min && a.max == b.max; }
+
+void showPipe(ObjectRef pipe, bool shown) {
+  if (!pipe) return;
+  const bool mirrored = pipe->localRotation().y != 0;
+  for (const ObjectRef& segment : pipe->children()) {
+    segment->setActive(shown);
+    if (shown && mirrored) segment->setLocalZ(kMirroredSegmentZ);
+  }
+}
+
+ObjectRef zeroEnergyHint() {
+  const auto map = labMapScreen()->get<s_menu>();
+  return map ? map->pop_up : ObjectRef();
+}
+
+void removeZeroEnergyHint() {
+  const auto map = labMapScreen()->get<s_menu>();
+  if (map && map->pop_up) {
+    destroy(map->pop_up);
+    map->pop_up = {};
+  }
+}
+
+}  // namespace
+
+s_menu_scroll::s_menu_scroll() { listen("Destory_FBDialog_Child", &s_menu_scroll::Destory_FBDialog_Child); }
+
+void s_menu_scroll::onStart() {
+  pop_up_Flag = false;
+  s_goal::goal_active = false;
+  menu_flag = true;
+}
+
+void s_menu_scroll::onUpdate() {
+  if (menu_flag) setActive();
+  readTouch();
+  if (do_click == 0 && !pop_up_Flag && s_touch_handler::allow_backPress && prefs::NewGDPRPrivacy.get() == 1 &&
+      input().takeBackKey()) {
+    world().requestQuit();
+  }
+}
+
+ObjectRef s_menu_scroll::mapPart(std::string_view name) {
+  return sceneObject("menu/main_screen/main_design")->findChild(name);
+}
+
+void s_menu_scroll::drawLab(int lab, bool open) {
+  const ObjectRef picture = mapPart(fmt::format("episod_{}", lab));
+  if (!picture) return;
+  if (lab == kSeasonalLab) {
+    picture->sprite()->show(s_menu::labPicture(lab, true));
+    showPipe(mapPart("pipe_0"), open);
+    return;
+  }
+  picture->sprite()->show(s_menu::labPicture(lab, open || lab == 1));
+  if (lab == 1) return;
+  picture->child("lock_image")->setActive(!open);
+  picture->child(fmt::format("btn_star_{}", lab))->setActiveWithDescendants(open);
+  showPipe(mapPart(fmt::format("pipe_{}", lab - 1)), open);
+}
+
+void s_menu_scroll::setActive() {
+  menu_flag = false;
+  scr_MC_Play::game_mode = scr_MC_Play::kInMenus;
+  send(owner().parent(), "count_star");
+  mainCamera()->audio()->volume = 1;
+
+  drawLab(1, true);
+  guarded([] { drawLab(kSeasonalLab, prefs::episod_status[kSeasonalLab].get() != 0); });
+  for (int lab = 2; lab <= labOf(s_mainCamera::lastLevel); ++lab) {
+    const bool open = isLabOpen(lab) && lab != s_menu::labBeingOpened;
+    guarded([&] { drawLab(lab, open); });
+  }
+
+  release();
+  Destory_FBDialog_Child();
+  send(mainCamera(), "update_Data");
+  if (const ObjectRef loading = find("loadScreen")) destroy(loading);
+  setlimit();
+}
+
+void s_menu_scroll::setlimit() {
+  const Window window = windowOf(prefs::active_episod.get());
+  min_drag = window.min;
+  max_drag = window.max;
+}
+
+void s_menu_scroll::Destory_FBDialog_Child() {
+  for (int lab = 2; lab <= labOf(s_mainCamera::lastLevel); ++lab) {
+    const ObjectRef markers = owner().findChild(fmt::format("episod_{}/FB_Dialog", lab));
+    if (!markers) continue;
+    for (const ObjectRef& marker : markers->children()) destroy(marker);
+  }
+}
+
+void s_menu_scroll::readTouch() {
+  const std::optional<Touch>& touch = input().touch();
+  if (!touch) return;
+  if (!s_goal::goal_active && !pop_up_Flag) {
+    switch (touch->phase) {
+      case TouchPhase::Began: startPos = endPos = touch->screenPoint; break;
+      case TouchPhase::Moved:
+        endPos = touch->screenPoint;
+        doSwipe = true;
+        break;
+      case TouchPhase::Ended:
+        if (doSwipe && std::abs(startPos.x - endPos.x) > kSwipePixels) {
+          swipeDirection = startPos.x - endPos.x > 0 ? -1 : 1;
+          swipe_func(swipeDirection);
+        } else {
+          tap(touch->point);
+        }
+        removeZeroEnergyHint();
+        doSwipe = false;
+        break;
+      case TouchPhase::Stationary: break;
+    }
+  }
+  if (labMapScreen()->active() && s_mainCamera::energy == 0 && zeroEnergyHint()) {
+    prefs::zeroEnergyHint.set(2);
+    removeZeroEnergyHint();
+  }
+}
+
+void s_menu_scroll::tap(Vec2 point) {
+  const ObjectRef hit = pick(point);
+  if (!hit || do_click != 0) return;
+  if (hit->tag() != tags::kButton) return;
+  do_click = 1;
+  send(mainCamera(), "Btn_Clicked", hit);
+}
+
+void s_menu_scroll::swipe_func(float swipe_Direction) {
+  if (!doSwipe) return;
+  const bool toTheRight = swipe_Direction > 0;
+  const auto page = std::ranges::find_if(kPages, [&](const Page& each) {
+    return sameWindow(each.window, {min_drag, max_drag});
+  });
+  std::optional<Stop> stop;
+  if (page != kPages.end()) stop = toTheRight ? std::optional(page->right) : page->left;
+  if (stop && page->window.min == kD.min && !toTheRight) checkScorllGoal();
+  if (!stop && toTheRight && owner().position().x < kFallbackBeyond) {
+    moveTo(object(), {.x = kFallback.x}, {.time = kSwipeTime});
+    min_drag = kFallback.window.min;
+    max_drag = kFallback.window.max;
+    return;
+  }
+  if (!stop) return;
+  moveTo(object(), {.x = stop->x}, {.time = kSwipeTime, .ease = Ease::OutBack});
+  min_drag = stop->window.min;
+  max_drag = stop->window.max;
+}
+
+void s_menu_scroll::checkScorllGoal() {
+  const std::optional<int> slot = findGoalSlot("scrollLab");
+  if (!slot) return;
+  const goals& goal = s_mainCamera::mlist_notCompletedGoals[*slot];
+  if (goal.status != 0 || goal.currentValue >= goal.limit) return;
+  setGoalProgress(*slot, 1);
+}
 
 REGISTER_COMPONENT(s_menu_scroll);
 

@@ -19,6 +19,39 @@ class s_menu_scroll : public Behaviour {
     pop_up_Flag = false;
     do_click = 0;
   }
+
+  // A swipe is a horizontal move of more than this, in pixels.
+  static constexpr float kSwipePixels = 20;
+
+  // The window of strip positions the map is paging through: the bounds name it.
+  float min_drag = -7.1f;
+  float max_drag = 0;
+
+  s_menu_scroll();
+  void onStart() override;
+  void onUpdate() override;
+
+  // Redraws every lab as open or locked, and puts the window on the active lab.
+  void setActive();
+  void setlimit();
+  // -1 when the finger moved left, towards the higher labs.
+  void swipe_func(float swipe_Direction);
+  void Destory_FBDialog_Child();
+
+  // Lab n's picture, lock, stars and the pipe into it, open or locked.
+  static void drawLab(int lab, bool open);
+  // A lab, pipe or decoration of the map, or none.
+  static ObjectRef mapPart(std::string_view name);
+
+ private:
+  void readTouch();
+  void tap(Vec2 point);
+  void checkScorllGoal();
+
+  bool doSwipe = false;
+  Vec2 startPos;
+  Vec2 endPos;
+  float swipeDirection = -1;
 };
 
 }  // namespace game

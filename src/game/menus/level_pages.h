@@ -4,7 +4,29 @@
 
 namespace game {
 
-// The level screen's two pages, and its taps.
-class s_level : public Behaviour {};
+// The level screen's two pages, and its taps. Page 1 holds levels 1 to 10 of the lab, page 2 the rest.
+class s_level : public Behaviour {
+ public:
+  // The grid's x on a page. Page 2 lies one wide screen to the right.
+  static float pageX(int page);
+  // Moves the grid there, and shows the page's dots and arrow.
+  static void showPage(int page, float time);
+
+  void onStart() override;
+  void onUpdate() override;
+
+  void swipe_func(float swipe_Direction);
+  void CallLevelBack();
+
+ private:
+  void readTouch();
+  void tap(Vec2 point);
+  Routine on_next_tap(ObjectRef button, int temp);
+
+  bool doSwipe = false;
+  Vec2 startPos;
+  Vec2 endPos;
+  float swipeDirection = 1;
+};
 
 }  // namespace game

@@ -57,7 +57,7 @@ TEST_F(AppHub, APlayerInEuropeChoosesAboutAdsBeforeTheGameLoads) {
 
 TEST_F(AppHub, TheBackgroundIsHandedOverWhoeverRemovesTheLoadScreen) {
   progress(1);
-  run("launch \n wait for menu \n wait 1");
+  run("launch \n wait for btn_coins \n wait 1");
   destroy(find("loadScreen"));
   run("wait 0.5 \n expect object bg_box/BG \n expect no object curtain");
 }

@@ -1,0 +1,89 @@
+#include "game/menus/connection_error.h"
+
+#include "game/menus/lab_map_scroll.h"
+#include "game/shell/menu_hub.h"
+#include "game/shops/coin_shop.h"
+#include "game/social/social_handler.h"
+#include "game/ui/screens.h"
+
+namespace game {
+namespace {
+
+constexpr float kSlide = 0.3f;
+constexpr float kLocalizedScale = 1.3f;
+
+}  // namespace
+
+s_connectionError::s_connectionError() {
+  // OK answers as soon as it is touched.
+  tapPhase = TouchPhase::Began;
+  onButton("btn_ok", &s_connectionError::touch_handler, Press{.wait = 0});
+  onBackKey(&s_connectionError::touch_handler, kQuietAtOnce);
+}
+
+void s_connectionError::onStart() { start(appear()); }
+
+Routine s_connectionError::appear() {
+  stopTweens(object());
+  if (shopContainer()->active()) {
+    sendOptional(find("inapp"), "setBoolFalse");
+    s_touch_handler::closePopupTime = kStacked;
+    if (shopContainer()->childCount() > 0) send(mainCamera(), "ClosePopUps", shopContainer()->childAt(0));
+  }
+  co_await seconds(kSlide);
+  show("Connection Error!", "There Is A Problem Connecting\n To The Internet.");
+  child("btn_ok")->sprite()->show("buy-btn");
+  moveTo(object(), {.x = 0}, linear(kSlide));
+  co_await seconds(kSlide);
+  s_menu_scroll::pop_up_Flag = true;
+}
+
+Routine s_connectionError::touch_handler() {
+  co_await seconds(0.5);
+  if (ShopDetails_Weapon::last_Screen == "MoreAppsVerification") {
+    sendOptional(find("MoreAppsVerification(Clone)"), "setBool");
+    closePopup(object(), kStacked);
+    co_return;
+  }
+  s_menu_scroll::pop_up_Flag = true;
+  shopContainer()->setActive(true);
+  s_touch_handler::closePopupTime = kCloseOrdinary;
+  if (ShopDetails_Weapon::last_Screen.empty()) {
+    // Back to the menus, as the shop's own way back would take the player.
+    shopContainer()->setActive(false);
+    closePopup(object());
+    refreshLabMap();
+    s_menu_scroll::release();
+    co_return;
+  }
+  send(shopContainer(), "OnBackPress", object());
+}
+
+void s_destroyObject::load(const Fields& fields) { time = fields.get("time", time); }
+
+void s_destroyObject::onEnable() {
+  after(
+      time, [this] { destroy(object()); }, "DisableObject");
+}
+
+void imagelocalization::load(const Fields& fields) {
+  globalimageName = fields.get("globalimageName", globalimageName);
+  isImageScale = fields.get("isImageScale", isImageScale);
+}
+
+void imagelocalization::onStart() {
+  const auto sprite = owner().sprite();
+  if (!sprite) return;
+  if (SocialHandler::isLocalized && !SocialHandler::CountryCode.empty()) {
+    sprite->show(globalimageName + "_" + SocialHandler::CountryCode);
+    if (isImageScale) owner().setLocalScale(Vec3(kLocalizedScale));
+  } else {
+    sprite->show(globalimageName);
+  }
+}
+
+REGISTER_COMPONENT(s_connectionError);
+REGISTER_COMPONENT(s_destroyObject);
+REGISTER_COMPONENT(imagelocalization);
+
+}  // namespace game
