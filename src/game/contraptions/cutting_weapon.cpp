@@ -40,7 +40,7 @@ Routine CuttingWeapon::killZombie(Kill kill) {
 // The score follows the kill by a second, so that the player sees the hit first.
 Routine CuttingWeapon::firstKill(Kill kill) {
   disarm();
-  objectBloodImg();
+  guarded([&] { objectBloodImg(); });  // a weapon without its bloody look still counts its kill
   removeTapTarget();
   co_await seconds(1);
   scoreFirstKill(kill, position());

@@ -66,8 +66,11 @@ void scr_Stick::onContact(const Contact& contact) {
 
 void scr_Stick::stab(const Kill& kill) {
   const ObjectRef blood = spillBlood("zombie-blood", kill.point);
-  owner().audio()->play();
-  scream(kill, Wound::Stab, mild());
+  // A silent weapon still impales.
+  guarded([&] {
+    owner().audio()->play();
+    scream(kill, Wound::Stab, mild());
+  });
   impale(kill, owner().collider()->body(), mild());
   dazeBull(kill);
   if (root()->tag() != tags::kMover) return;
@@ -79,7 +82,7 @@ Routine scr_Stick::firstKill(Kill kill) {
   disarm();
   firstVictim_ = kill.zombie;
   stripZombie(kill.zombie);
-  objectBloodImg();
+  guarded([&] { objectBloodImg(); });
   scoreFirstKill(kill, kill.part->position());
 
   co_await seconds(0);

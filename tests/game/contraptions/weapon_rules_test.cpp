@@ -134,6 +134,27 @@ TEST_F(WeaponRules, TheLastTargetCompletesTheLevelOnceItHasScored) {
   }
 }
 
+TEST_F(WeaponRules, AWeaponThatCannotLookBloodyOrSoundStillWins) {
+  for (const char* weapon : {"p_Saw", "p_BoxSpike"}) {
+    build({{weapon, kMiddle, kPinned}}, 7);
+    // No bonus shots, and no result panel yet.
+    scr_CannonMove::TotalZombies = 0;
+    scr_MC_Play::Pause_active = scr_MC_Play::kPaused;
+    const Ref<TargetWeapon> target = findFirst<TargetWeapon>();
+    const bool impales = static_cast<bool>(target->get<scr_Stick>());
+    destroy(target->owner().sprite());
+    if (impales) destroy(target->owner().audio());
+    player().tick();
+
+    ASSERT_TRUE(waitForDeath(drop(1, kAbove))) << weapon;
+    ASSERT_TRUE(
+        player().waitUntil([] { return scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon; }, 1.1))
+        << weapon;
+    EXPECT_EQ(scr_MC_Play::newScore, 750) << weapon;
+    EXPECT_THAT(takeProblems(), testing::SizeIs(impales ? 2 : 1)) << weapon;
+  }
+}
+
 TEST_F(WeaponRules, AGhostComesToRestOnItsWeapon) {
   for (const Vec3 rotation : {kPinned, Vec3(0)}) {
     buildWithSpareTarget({{"p_axe", kMiddle, rotation}, {"p_Platform_6", kMiddle - Vec3(0, 0.2f, 0)}});
