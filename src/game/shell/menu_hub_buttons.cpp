@@ -48,6 +48,8 @@ Routine tapCounter(ObjectRef button) {
   shopContainer()->setActive(true);
   co_await seconds(0.5);
   ShopDetails_Weapon::last_Screen.clear();
+  // Where the shop was opened from, which it records with a purchase.
+  (page == kCoinsPage ? prefs::coinIAPLocation : prefs::gemsIAPLocation).set("Main Menu");
   s_touch_handler::openPopupTime = kOpenOrdinary;
   send(shopContainer(), "LoadCoinData", page);
 }

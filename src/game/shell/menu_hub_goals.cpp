@@ -31,6 +31,8 @@ Routine s_touch_handler::goalAnimation() {
     if (!first) co_await seconds(kBannerGap);
     s_goal_prefab::goal_completed = goalToComplete_[goalsShown_++];
     send(banner, "updateData");
+    // In a level a payment redraws only the level's counters; each hand-over redraws the menus' too.
+    if (!first) update_Data();
     co_await seconds(first ? kFirstBannerTime : kFurtherBannerTime);
   }
   fillNewData();

@@ -183,6 +183,7 @@ TEST_F(MenuHub, EachWayIntoTheShopAsksForItsPage) {
   const auto shop = shopContainer()->add<Listener>();
   click("btn_gems");
   EXPECT_EQ(shop->page, 2);
+  run("expect pref gemsIAPLocation \"Main Menu\" \n expect no pref coinIAPLocation");
   for (const auto& [message, page] : {std::pair("OutOfCoins", 3), {"OutOfGems", 4}, {"BuyPower", 2}}) {
     send(mainCamera(), message);
     shopContainer()->setActive(false);
