@@ -16,12 +16,14 @@ constexpr TextPreference LC_Z_W_3{"LC_Z=W_3", "0"};
 
 enum class Walk { GoOn, End };
 
-// An entry that is not a number counts as the seed.
+// An entry that is not a number is dropped, and a list without its seed gets it back.
 std::vector<int> readLevelList(const TextPreference& key) {
   const std::string text = key.get();
   std::vector<int> levels;
-  for (const std::string_view entry : split(text, ",")) levels.push_back(parseInt(entry).value_or(0));
-  if (levels.empty()) levels.push_back(0);
+  for (const std::string_view entry : split(text, ",")) {
+    if (const std::optional<int> level = parseInt(entry)) levels.push_back(*level);
+  }
+  if (levels.empty() || levels.front() != 0) levels.insert(levels.begin(), 0);
   return levels;
 }
 
