@@ -15,10 +15,6 @@
 namespace game {
 namespace {
 
-// All that goals have paid so far.
-constexpr IntPreference coinsEarned{"coinsEarned"};
-constexpr IntPreference gemsEarned{"gamesEarned"};
-
 // "ddMMyyyy"
 std::string today() {
   const std::chrono::year_month_day date = localDate();
@@ -27,8 +23,8 @@ std::string today() {
 
 void payReward(Currency unit, int amount) {
   if (unit < Currency::Coins || unit > Currency::Energy) return;
-  if (unit == Currency::Coins) coinsEarned.add(amount);
-  if (unit == Currency::Gems) gemsEarned.add(amount);
+  if (unit == Currency::Coins) prefs::coinsEarned.add(amount);
+  if (unit == Currency::Gems) prefs::gemsEarned.add(amount);
   earn(unit, amount);
 }
 

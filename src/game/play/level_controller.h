@@ -27,7 +27,7 @@ class scr_MC_Play : public Behaviour {
  public:
   enum GameMode { kInMenus = 0, kInLevel = 1 };
   enum PauseState { kUnderLesson = -1, kRunning = 0, kPaused = 1, kPausedOverLesson = 2 };
-  enum Completion { kNotWon = 0, kBonusPhase = 1, kPanelRequested = 2 };
+  enum Completion { kNotWon = 0, kBonusPhase = 1, kPanelRequested = 2, kPanelShown = 3 };
   static constexpr int kLevelLost = -1;  // as zombiTarget
   static constexpr int kZombiesPerLevel = 12;
 

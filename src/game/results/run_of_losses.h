@@ -10,6 +10,7 @@ namespace prefs {
 inline constexpr IntPreference NumberOfRetry{"NumberOfRetry", 1};  // counted losses in a row
 inline constexpr IntPreference gotFreePower{"gotFreePower"};       // one waits for the next start
 inline constexpr IntPreference GetMoreZombiesShowed{"GetMoreZombiesShowed"};
+inline constexpr IntPreference lastFailedlevel{"lastFailedlevel"};  // the level lost last, until a win
 }  // namespace prefs
 
 enum class LossHelp { None, MoreZombies, FreePower };

@@ -73,7 +73,9 @@ inline constexpr IntPreference RescueVideoZombie{"RescueVideoZombie"};
 // Shop visits.
 inline constexpr IntPreference DoneInapp{"DoneInapp"};  // the player has bought something
 inline constexpr TextPreference shopVisit_Type{
-    "shopVisit_Type"};  // "natural", or "defined" when sent by a shortage
+    "shopVisit_Type"};                                      // "natural", or "defined" when sent by a shortage
+inline constexpr IntPreference coinsEarned{"coinsEarned"};  // by play and goals
+inline constexpr IntPreference gemsEarned{"gamesEarned"};
 inline constexpr TextPreference coinIAPLocation{"coinIAPLocation"};
 inline constexpr TextPreference gemsIAPLocation{"gemsIAPLocation"};
 

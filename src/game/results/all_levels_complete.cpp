@@ -1,0 +1,179 @@
+#include "game/results/all_levels_complete.h"
+
+#include "game/menus/lab_map.h"
+#include "game/menus/lab_map_scroll.h"
+#include "game/play/cannon.h"
+#include "game/play/level_controller.h"
+#include "game/play/level_lifecycle.h"
+#include "game/powers/power_screen.h"
+#include "game/results/leave_level.h"
+#include "game/results/level_rewards.h"
+#include "game/results/level_save.h"
+#include "game/results/result_show.h"
+#include "game/results/run_of_losses.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/labs.h"
+#include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
+#include "game/social/social_handler.h"
+#include "game/ui/labels.h"
+#include "platform/device.h"
+
+namespace game {
+namespace {
+
+constexpr IntPreference allLevelCompletedCount{"allLevelCompletedCount"};  // 1 once it has opened
+constexpr IntPreference threeStarCount_episod{"3starCount_episod_{}"};     // gems paid in that lab
+constexpr float kPercentForThreeStars = 85;
+
+// Shop counters that start afresh once every level is done.
+constexpr const char* kShopCounters[] = {"shopVisitedCount",
+                                         "coinsItemClickedCount",
+                                         "gemsItemClickedCount",
+                                         "zombiesItemClickedCount",
+                                         "coinsItemPurchasedCount",
+                                         "gemsItemPurchasedCount",
+                                         "zombiesItemPurchasedCount",
+                                         "coinsEarned",
+                                         "coinsPurchased",
+                                         "coinsSpend",
+                                         "coinsBalance",
+                                         "gamesEarned",
+                                         "gemsPurchased",
+                                         "gemsSpend",
+                                         "gemsBalance"};
+
+void resetShopCounters() {
+  for (const char* key : kShopCounters) IntPreference{key}.set(0);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(s_allLevelComplete);
+
+s_allLevelComplete::s_allLevelComplete() {
+  allow_click = false;
+  onButton("btn_close",
+           [this]() -> Routine {
+             scr_MC_Play::level_complete_called = scr_MC_Play::kNotWon;
+             co_await seconds(0.6);
+             co_await OnClose();
+           },
+           {.wait = 0});
+  onButton("btn_menu", &s_allLevelComplete::onMenuClick, {.wait = 0});
+  onButton("btn_rate", &s_allLevelComplete::rate);
+  onBackKey([this]() -> Routine {
+    scr_MC_Play::level_complete_called = scr_MC_Play::kNotWon;
+    co_await OnClose();
+  });
+}
+
+void s_allLevelComplete::onStart() { start(open(), "open"); }
+
+Routine s_allLevelComplete::open() {
+  destroy(find("p_TTRInst(Clone)"));
+  level_ = currentLevel();
+  scoreOfWin_ = scr_MC_Play::newScore;
+  if (allLevelCompletedCount.get() == 0 && !inSeasonalLab()) {
+    prefs::last_unlocked_level.set(s_mainCamera::lastLevel);
+    resetShopCounters();
+  }
+  owner().audio()->stop();
+  scr_MC_Play::Pause_active = scr_MC_Play::kPaused;
+  scr_CannonMove::allowTouch = 0;
+  co_await seconds(1.5);
+
+  scr_MC_Play::zombiTarget = 0;
+  endRunOfLosses();
+  star_val = starsByPercent(scoreOfWin_, scr_MC_Play::maxScore, kPercentForThreeStars);
+  if (star_val >= 2 && s_mainCamera::energy < s_mainCamera::FullEnergy) {
+    changeBalance(Currency::Energy, 1);
+    if (s_mainCamera::energy == s_mainCamera::FullEnergy) s_mainCamera::ReadSavedTime();
+  }
+  hideBadge(child("FB_Share_Score"));
+  settleResults();
+  text_assign();
+  co_await seconds(0.5);
+
+  resetStars(object());
+  openPopup(object(), kOpenOrdinary);
+  co_await seconds(0.7);
+
+  playOwnSound(object());
+  allow_click = true;
+  start(starAnimation(), "starAnimation");
+  allLevelCompletedCount.set(1);
+}
+
+// The reward is credited with the save, so that no end of the app between the two can lose it.
+void s_allLevelComplete::settleResults() {
+  const StoredResult stored = readStoredResult(level_);
+  high_score = stored.bestScore;
+  total_star = stored.stars;
+  const float playTime = static_cast<float>(gameTime()) - scr_CannonMove::levelStartTime;
+  saveResult(level_, mergeResult(stored, star_val, scoreOfWin_, playTime));
+
+  coins = 0;
+  gems = 0;
+  if (total_star == 0) {
+    const auto gemsInLab = threeStarCount_episod[s_menu::episod_no];
+    const LastLevelReward reward = lastLevelReward(star_val, gemsInLab.get());
+    coins = reward.coins;
+    gems = reward.gems;
+    if (gems > 0) gemsInLab.add(1);
+  }
+  earn(Currency::Coins, coins);
+  prefs::gemsEarned.add(gems);
+  prefs::coinsEarned.add(coins);
+  changeBalance(Currency::Gems, gems);
+}
+
+void s_allLevelComplete::text_assign() {
+  setAmount(child("reward/coin_text"), coins);
+  setAmount(child("reward/gems_text"), gems);
+  setText(child("reward/energy_text"), star_val >= 2 ? "+1" : "-1");
+}
+
+Routine s_allLevelComplete::starAnimation() {
+  const StillOpen open = [this] { return allow_click; };
+  owner().audio()->playOnce("score-count");
+  start(countScore(child("score/score_text"), child("highScore/highscore_text"), scoreOfWin_, high_score,
+                   kScoreStepSeconds, open),
+        "score_counter");
+  co_await showStars(object(), star_val, open);
+  if (high_score == 0 || high_score >= scoreOfWin_ || !open()) co_return;
+  co_await showNewBest(object(), child("FB_Share_Score"), {.grow = 0.9f, .settle = 0.8f}, open);
+}
+
+Routine s_allLevelComplete::OnClose() {
+  allow_click = false;
+  clearLevel();
+  co_await seconds(0.6);
+  s_levelPower::levelPower_Active = false;
+  co_await seconds(0.5);
+  leaveToLevelGrid(object());
+}
+
+Routine s_allLevelComplete::onMenuClick() {
+  allow_click = false;
+  endRunOfLosses();
+  s_menu_scroll::menu_flag = true;
+  co_await seconds(0.6);
+  clearLevel();
+  co_await seconds(0.5);
+  s_levelPower::levelPower_Active = false;
+  co_await seconds(0.5);
+  s_menu::episod_rays = true;
+  leaveToLabMap(object());
+}
+
+Routine s_allLevelComplete::rate() {
+  if (!s_mainCamera::isInternetAvailable()) {
+    co_await stepAsideForAlert(object(), "allLevelCompleted");
+    co_return;
+  }
+  allow_click = true;
+  platform::device().links().open(SocialHandler::RateUrl);
+}
+
+}  // namespace game
