@@ -15,6 +15,7 @@ namespace {
 
 // Until the play scene comes, the load screen stands behind the consent screens.
 constexpr float kInFrontOfMenus = -11;
+constexpr float kConsentRay = 20;
 
 constexpr const char* kTips[] = {
     "Use Minimum Zombies,\nTo Get 3 Stars.",
@@ -62,6 +63,7 @@ void handOverBackground() {
 }  // namespace
 
 s_loadScreen::s_loadScreen() {
+  rayLength = kConsentRay;
   onButton("btn_Accept", &s_loadScreen::onNewGDPRAccepts);
   onButton("btn_TP", &s_loadScreen::onNewGDPRTerms);
 }
@@ -88,12 +90,13 @@ void s_loadScreen::onNewGDPRAccepts() {
   consent.ConsentTimeStamp = GDPRController::GetCurrentTimeStamp();
   GDPRController::SetGDPR_Data();
 
-  if (GDPRController::Instance->isEuropeCountry && !consent.ads_personalized_modified) {
-    GDPRController::onGDPRCompleted.subscribe(this, [this] { OnGDPRAcceptsComplete(); });
-    openConsentScreen("GDPR_Personalized");
-  } else {
+  if (!GDPRController::Instance->isEuropeCountry || consent.ads_personalized_modified) {
     start(loadMainLevel());
+    return;
   }
+  GDPRController::onGDPRCompleted.subscribe(this, [this] { OnGDPRAcceptsComplete(); });
+  // Without the screen no choice can be made: the ads keep the record's default, and the player goes on.
+  if (!openConsentScreen("GDPR_Personalized")) OnGDPRAcceptsComplete();
 }
 
 void s_loadScreen::OnGDPRAcceptsComplete() {
@@ -106,11 +109,17 @@ void s_loadScreen::onNewGDPRTerms() {
   openConsentScreen("GDPR_TermsPrivacy");
 }
 
-void s_loadScreen::openConsentScreen(const std::string& name) {
-  const ObjectRef screen = instantiate("prefab/GDPR/" + name);
-  if (!screen) return;
+bool s_loadScreen::openConsentScreen(const std::string& name) {
+  const std::string path = "prefab/GDPR/" + name;
+  if (!templateExists(path)) {
+    logError(fmt::format("The consent screen \"{}\" is missing", path));
+    return false;
+  }
+  const ObjectRef screen = instantiate(path);
+  if (!screen) return false;
   screen->setName(name);
   start(OpenPopUps(screen));
+  return true;
 }
 
 Routine s_loadScreen::OpenPopUps(ObjectRef screen) {

@@ -17,7 +17,7 @@ class s_loadScreen : public Popup {
  private:
   void onNewGDPRAccepts();
   void onNewGDPRTerms();
-  void openConsentScreen(const std::string& name);
+  bool openConsentScreen(const std::string& name);  // whether its template exists
   void OnGDPRAcceptsComplete();
 
   Routine loadMainLevel();
