@@ -34,6 +34,16 @@ struct Counter : Behaviour {
   void onUpdate() override { ++updates; }
 };
 
+// Notes each frame callback, and may do one thing in its first.
+struct Ticker : Behaviour {
+  std::string word;
+  std::function<void()> once;
+  void onUpdate() override {
+    diary.push_back(fmt::format("{} {}", word, world().tickCount()));
+    if (once) std::exchange(once, {})();
+  }
+};
+
 struct Lookout : Behaviour {
   void onEnteredView() override { diary.push_back("in"); }
   void onLeftView() override { diary.push_back("out"); }
@@ -135,6 +145,48 @@ TEST_F(SceneTest, DisablingStopsOnlyUpdatesAndDeactivatingEndsRoutinesToo) {
   a->object()->setActive(true);
   tick(2);
   EXPECT_EQ(std::pair(counter->updates, calls), std::pair(4, 4));
+}
+
+TEST_F(SceneTest, FrameCallbacksRunInCreationOrderAndOneEnabledInATickFirstRunsInTheNext) {
+  const ObjectRef older = createObject("older"), younger = createObject("younger");
+  older->setParent(younger);  // the tree's order is not the creation order
+  const auto ticker = [](ObjectRef object, const char* word) {
+    const auto made = object->add<Ticker>();
+    made->word = word;
+    return made;
+  };
+  ticker(older, "a");
+  const auto b = ticker(younger, "b");
+  const auto c = ticker(older, "c");
+  const auto late = ticker(younger, "late");
+  late->setEnabled(false);
+  b->once = [&] { late->setEnabled(true); };
+  c->once = [&] { destroy(b); };
+  tick(3);
+  EXPECT_THAT(takeDiary(), ElementsAre("a 1", "b 1", "c 1", "a 2", "c 2", "late 2", "a 3", "c 3", "late 3"));
+}
+
+TEST_F(SceneTest, ActivationSwitchesOneObjectOrAWholeTreeAndOnlyPathLookupsSeeTheInactive) {
+  const ObjectRef root = make(R"(<Object><Object name="mid"><Object name="leaf"/></Object></Object>)");
+  root->setName("root");
+  const ObjectRef mid = root->child("mid"), leaf = root->child("mid/leaf");
+  leaf->setActive(false);
+  root->setActive(false);
+  EXPECT_TRUE(!mid->active() && mid->activeSelf());
+  root->setActive(true);
+  EXPECT_TRUE(mid->active() && !leaf->active());
+
+  EXPECT_FALSE(find("leaf"));
+  EXPECT_EQ(find("root/mid/leaf"), leaf);
+  EXPECT_EQ(root->child("mid/leaf"), leaf);
+  EXPECT_EQ(findFromRoot("root/mid/leaf"), leaf);
+  EXPECT_EQ(root->findDescendant("leaf"), leaf);
+
+  root->setActiveWithDescendants(true);
+  EXPECT_EQ(find("leaf"), leaf);
+  root->setActiveWithDescendants(false);
+  root->setActive(true);
+  EXPECT_TRUE(root->active() && !mid->active() && !mid->activeSelf() && !leaf->activeSelf());
 }
 
 TEST_F(SceneTest, MessagesReachUnstartedAndDisabledBehavioursAndMissesAreReported) {

@@ -29,8 +29,9 @@ void logInfo(std::string_view text) { logger().info(text); }
 
 void logError(std::string_view text) { reportProblem(spdlog::level::err, fmt::format("Error : {}", text)); }
 
-void reportMissing(std::string_view kind, std::string_view name) {
-  reportProblem(spdlog::level::warn, fmt::format("Missing {} \"{}\"", kind, name));
+void reportMissing(std::string_view kind, std::string_view name, std::string_view where) {
+  const std::string text = fmt::format("Missing {} \"{}\"", kind, name);
+  reportProblem(spdlog::level::warn, where.empty() ? text : fmt::format("{} ({})", text, where));
 }
 
 ProblemListener::ProblemListener(std::function<void(const std::string&)> onProblem)

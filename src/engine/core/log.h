@@ -21,8 +21,9 @@ class Error : public std::runtime_error {
 void logInfo(std::string_view text);
 void logError(std::string_view text);  // logged as "Error : text"
 
-// Something named by code or content is not there. Play tolerates it; the test tools do not.
-void reportMissing(std::string_view kind, std::string_view name);
+// Something named by code or content is not there. Play tolerates it; the test tools do not. `where` is the
+// file and line that asked for it, if any.
+void reportMissing(std::string_view kind, std::string_view name, std::string_view where = {});
 
 // Runs `step`, logging a failure instead of passing it on. Returns whether it succeeded.
 template <class Step>

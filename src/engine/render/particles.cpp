@@ -109,7 +109,7 @@ void Particles::load(const Fields& fields) {
   Drawable::load(fields);
   if (const std::string* name = fields.find("sprite")) {
     image_ = findSpriteImage(*name);
-    if (!image_) reportMissing("sprite", fmt::format("{} ({})", *name, fields.place));
+    if (!image_) reportMissing("sprite", *name, fields.place);
   }
   fields.read("playing", playing_);
   fields.read("rate", rate);

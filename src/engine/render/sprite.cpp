@@ -55,7 +55,7 @@ void Sprite::load(const Fields& fields) {
   fields.read("fill", fill);
   const auto name = fields.get("name", std::string());
   if (name.empty() || findSpriteImage(name)) return show(name);
-  reportMissing("sprite", fmt::format("{} ({})", name, fields.place));
+  reportMissing("sprite", name, fields.place);
 }
 
 }  // namespace engine

@@ -101,12 +101,30 @@ TEST_F(PhysicsBodyTest, ASleeperRestsUntilItIsTouched) {
   EXPECT_LT(sleeper->position().y, -1);
 }
 
+// Drops a crate where the finger lands, spun at random, and takes every other one away again later.
+class Dropper : public Behaviour {
+ public:
+  void onUpdate() override {
+    const auto touch = input().touch(TouchPhase::Began);
+    if (!touch) return;
+    const ObjectRef crate = createObject(fmt::format("dropped {}", ++dropped_));
+    crate->setXY(touch->point);
+    crate->add<Collider>()->size = {0.6f, 0.6f};
+    crate->add<Body>()->setSpin(randomFloat(-9, 9));
+    if (dropped_ % 2 == 0) after(randomFloat(0.2f, 1), [crate] { destroy(crate); });
+  }
+
+ private:
+  int dropped_ = 0;
+};
+
 // Two worlds, one after the other, so that no address or serial is the same.
-TEST(PhysicsReplayTest, TheSameSeedGivesTheSameStateAndTheSameOrderOfContacts) {
-  const auto play = [](uint64_t seed) {
+TEST(PhysicsReplayTest, TheSameSeedAndInputGiveTheSameStateAndTheSameOrderOfContacts) {
+  const auto play = [](uint64_t seed, std::vector<float> tapsAcross) {
     World world({.seed = seed});
     const ObjectRef floor = createObject("floor");
     floor->add<Collider>()->size = {100, 1};
+    floor->add<Dropper>();
     const auto probe = floor->add<ContactProbe>();
     for (int i = 0; i < 30; ++i) {
       const ObjectRef crate = createObject(std::to_string(i));
@@ -114,16 +132,25 @@ TEST(PhysicsReplayTest, TheSameSeedGivesTheSameStateAndTheSameOrderOfContacts) {
       crate->add<Collider>()->size = {0.6f, 0.6f};
       crate->add<Body>()->setVelocity({randomFloat(-9, 9), 0});
     }
-    for (int i = 0; i < 180; ++i) world.tick();
+    for (int i = 0; i < 180; ++i) {
+      if (i % 20 == 0 && !tapsAcross.empty()) {
+        world.input.press({tapsAcross.back(), 100});
+        world.input.release({tapsAcross.back(), 100});
+        tapsAcross.pop_back();
+      }
+      world.tick();
+    }
     std::vector<std::string> state = probe->events;
     for (const ObjectRef& object : activeObjects()) {
-      state.push_back(
-          fmt::format("{} {} {}", object->position().x, object->position().y, object->rotation().z));
+      state.push_back(fmt::format("{} {} {} {}", object->name(), object->position().x, object->position().y,
+                                  object->rotation().z));
     }
     return state;
   };
-  EXPECT_EQ(play(7), play(7));
-  EXPECT_NE(play(7), play(8));
+  const std::vector<float> taps{400, 600, 640, 700, 900};
+  EXPECT_EQ(play(7, taps), play(7, taps));
+  EXPECT_NE(play(7, taps), play(8, taps));
+  EXPECT_NE(play(7, taps), play(7, {400, 600, 641, 700, 900}));
 }
 
 }  // namespace
