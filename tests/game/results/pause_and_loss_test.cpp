@@ -149,5 +149,8 @@ TEST_F(PauseAndLoss, FiftyRestartsLeaveNothingBehind) {
   for (int round = 0; round < 50; ++round) restart();
   EXPECT_EQ(world().objectCount(), objects);
   std::printf("resident memory: %ld kB before, %ld kB after fifty restarts\n", memory, residentKilobytes());
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer holds freed memory back, so only a plain build can show growth.
   EXPECT_LT(residentKilobytes() - memory, 20'000);
+#endif
 }
