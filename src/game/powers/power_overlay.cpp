@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/tween/idle_motion.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_ids.h"
@@ -41,8 +42,12 @@ struct Variant {
 
 constexpr int kKeep = -1;
 constexpr const char* kFreePower = "Free power to help beat level.";
+// The places of the table are the arrow's from a point of the panel, which the box stands off from.
+constexpr Vec3 kPanelPoint{2.07f, 2.47f, -3.2f};
 constexpr Vec3 kBoxOverSlots{0.84f, -1.3f, 0};
 constexpr Vec3 kBoxBesideArrow{1, 0.8f, 0};
+constexpr Vec3 kTapToContinue{3.07f, 2.45f, -3.3f};
+constexpr float kArrowPointingDown = -90;
 
 constexpr Variant kVariants[] = {
     {8, 1, power_unlock::kUnlocked, false, kFreePower, 0, 0, 0, {-3.84f, -2.3f, 0}, nullptr, kKeep},
@@ -134,26 +139,29 @@ Routine s_powerInstructions::open() {
   const ObjectRef panel = owner().childAt(0);
   const ObjectRef message = panel->findDescendant("message_text");
   const ObjectRef arrow = panel->child("redArrow");
-  const ObjectRef box = panel->child("box");
   level_no = currentLevel();
+  arrow->sprite()->show("arrow");
+  if (const auto bob = arrow->get<Bob>()) bob->setEnabled(false);  // it bobs the way this use wants
+  const auto place = [&](Vec3 box, Vec3 arrowAt, float arrowAngle) {
+    panel->setLocalPosition(kPanelPoint + box);
+    arrow->setLocalPosition({arrowAt.x - box.x, arrowAt.y - box.y, arrow->localPosition().z});
+    arrow->setLocalAngle(arrowAngle);
+  };
+  child("taptoconti")->setLocalPosition(kTapToContinue);
 
   ObjectRef button;
   if (level_no == kEnergyNoteLevel && prefs::reduce_energy.get() == 0) {
     setText(message, "1 Energy Required To Play, Earn\nEnergy Back By Completing Level.");
     owner().setLocalPosition({overlayX(6.1f, -1.3f), 0.15f, -4.6f});
-    arrow->setLocalPosition({4, 2, -0.5f});
-    arrow->setLocalAngle(0);
-    box->setLocalPosition(kBoxBesideArrow);
+    place(kBoxBesideArrow, {4, 2, 0}, 0);
     prefs::reduce_energy.set(1);
     allowClick = false;
     child("taptoconti")->setActive(false);
   } else if (const Variant* variant = variantFor(level_no)) {
     setText(message, variant->text);
-    arrow->setLocalPosition(variant->arrow);
     if (variant->inPlay) {
       owner().setLocalPosition({overlayX(variant->shiftPerMultiplier, variant->x), 0.15f, variant->z});
-      arrow->setLocalAngle(0);
-      box->setLocalPosition(kBoxBesideArrow);
+      place(kBoxBesideArrow, variant->arrow, 0);
       scr_CannonMove::allowTouch = 0;
       scr_CannonMove::allowCannonMove = 0;
       showSheet(goBlack, kDimming, 0.1f);
@@ -161,7 +169,7 @@ Routine s_powerInstructions::open() {
       if (const ObjectRef bar = find("BtnPowers")) button = bar->child(variant->button);
       if (button) button->setLocalZ(-3);
     } else {
-      box->setLocalPosition(kBoxOverSlots);
+      place(kBoxOverSlots, variant->arrow, kArrowPointingDown);
       child("taptoconti")->setActive(false);
       allowClick = false;
     }

@@ -61,7 +61,7 @@ Routine s_levelPower::backToGridFromMenus() {
   send(mainCamera(), "update_Data");
   showLevelGrid();
   resumeMusic();
-  releaseMenusOnceClosed();
+  s_menu_scroll::release();
   co_return;
 }
 
@@ -73,7 +73,7 @@ Routine s_levelPower::backToGridOverLevel() {
   closePopup(object());
   enterMenus();
   showLevelGrid();
-  releaseMenusOnceClosed();
+  s_menu_scroll::release();
   co_return;
 }
 
@@ -88,7 +88,7 @@ void s_levelPower::unlockEpisod() {
   closePopup(object(), kStacked);
   if (inLevel()) enterMenus();
   showLabMap(false);
-  releaseMenusOnceClosed();
+  s_menu_scroll::release();
   send(mainCamera(), "unlockNewEpisod");
 }
 

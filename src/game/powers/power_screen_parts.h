@@ -5,7 +5,6 @@
 
 #include "game/common.h"
 #include "game/powers/power_ids.h"
-#include "game/shell/preference.h"
 
 // What the power screen's files share: the names and places of its template, and its magic numbers.
 namespace game {
@@ -52,16 +51,6 @@ inline constexpr float kRaisedEnergyZ = -2.3f;
 // Where the overlay stands over the screen for a free power.
 inline constexpr Vec3 kOverlayOverSlots{-2.91f, 1.13f, -5};
 
-// The presenter parks the screen some time after it is asked to close it; the menus take taps only after
-// that, or a quick tap could open the screen just before it is parked.
-void releaseMenusOnceClosed();
-
 inline constexpr std::string_view kOverlayName = "0_energy_popup(Clone)0";
-
-namespace prefs {
-// What the power screen has charged, in the player's lifetime.
-inline constexpr IntPreference coinsSpend{"coinsSpend"};
-inline constexpr IntPreference gemsSpend{"gemsSpend"};
-}  // namespace prefs
 
 }  // namespace game

@@ -182,7 +182,7 @@ Routine s_levelPower::tapHome(ObjectRef button) {
     closePopup(object());
     resetAllValue();
     showLabMap();
-    releaseMenusOnceClosed();
+    s_menu_scroll::release();
     co_return;
   }
   s_menu_scroll::do_click = kMenusHeldOverResults;
@@ -198,13 +198,7 @@ Routine s_levelPower::tapHome(ObjectRef button) {
   resetAllValue();
   enterMenus();
   showLabMap();
-  releaseMenusOnceClosed();
-}
-
-void releaseMenusOnceClosed() {
-  constexpr float kParkedBy = kCloseOrdinary + 0.1f;
-  s_menu_scroll::block();
-  menuHub()->after(kParkedBy, [] { s_menu_scroll::release(); });
+  s_menu_scroll::release();
 }
 
 Routine s_levelPower::tapEnergy(ObjectRef button) {

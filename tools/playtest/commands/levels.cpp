@@ -42,6 +42,11 @@ void enter(Stage& stage, const Arguments& arguments) {
   player.wait(kSetUpSeconds);
 }
 
+bool mapTakesTaps() {
+  const auto map = engine::findFirst<game::s_menu_scroll>();
+  return map && map->live() && !game::s_menu_scroll::pop_up_Flag && game::s_menu_scroll::do_click == 0;
+}
+
 bool isArmed() { return scr_CannonMove::allowTouch == 1 && scr_MC_Play::zombiTarget > 0; }
 
 bool canReach(std::string_view name) {
@@ -98,11 +103,24 @@ void choose(Stage& stage, const Arguments& arguments) {
   if (arguments.has(1)) engine::resources::substitute(game::levelResourcePath(number), arguments.text(1));
   expect(!game::inLevel(), "level {} is to be chosen from the menus", number);
   SocialHandler::specialMode = number > SocialHandler::specialModeLevel ? SocialHandler::kSeasonalMode : "";
+  const std::string lab = fmt::format("episod_{}", game::labOf(number));
   const std::string slot = fmt::format("level_{}", (number - 1) % game::kLevelsPerLab + 1);
-  const bool gridShowsIt = game::s_level_lock::level_end == game::lastLevelOf(game::labOf(number));
-  if (gridShowsIt && canReach(slot)) {
+  const bool grid = number <= SocialHandler::specialModeLevel && !game::levelGridScreen()->active();
+  if (grid && mapTakesTaps() && canReach(lab)) {
+    player.tap(lab);
+    player.waitUntil([] { return canReach("level_1"); }, 3);
+    player.wait(0.5);
+    if (!canReach(slot)) {
+      constexpr engine::Vec2 kPageRight{4, -1}, kPageLeft{-4, -1};
+      player.drag(kPageRight, kPageLeft, 0.3);
+      player.waitUntil([&] { return canReach(slot); }, 1.5);
+      player.wait(0.5);
+    }
+  }
+  if (canReach(slot) && game::s_level_lock::level_end == game::lastLevelOf(game::labOf(number))) {
     player.tap(slot);
   } else {
+    // A lab the map does not show yet, or a seasonal level: the grid's tap is made for it.
     chooseLevel(number);
   }
 }
