@@ -48,6 +48,9 @@ constexpr Vec3 kBoxOverSlots{0.84f, -1.3f, 0};
 constexpr Vec3 kBoxBesideArrow{1, 0.8f, 0};
 constexpr Vec3 kTapToContinue{3.07f, 2.45f, -3.3f};
 constexpr float kArrowPointingDown = -90;
+// Short of the counter's icon, so as not to hide it.
+constexpr Vec3 kArrowAtEnergy{3.2f, 2, 0};
+constexpr float kTextSize = 0.38f;  // two lines of the longest text fit the box
 
 constexpr Variant kVariants[] = {
     {8, 1, power_unlock::kUnlocked, false, kFreePower, 0, 0, 0, {-3.84f, -2.3f, 0}, nullptr, kKeep},
@@ -148,12 +151,13 @@ Routine s_powerInstructions::open() {
     arrow->setLocalAngle(arrowAngle);
   };
   child("taptoconti")->setLocalPosition(kTapToContinue);
+  message->text()->size = kTextSize;
 
   ObjectRef button;
   if (level_no == kEnergyNoteLevel && prefs::reduce_energy.get() == 0) {
     setText(message, "1 Energy Required To Play, Earn\nEnergy Back By Completing Level.");
     owner().setLocalPosition({overlayX(6.1f, -1.3f), 0.15f, -4.6f});
-    place(kBoxBesideArrow, {4, 2, 0}, 0);
+    place(kBoxBesideArrow, kArrowAtEnergy, 0);
     prefs::reduce_energy.set(1);
     allowClick = false;
     child("taptoconti")->setActive(false);
