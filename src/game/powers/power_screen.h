@@ -82,7 +82,7 @@ class s_levelPower : public Popup {
   Routine tapPlay();
   Routine tapHome(ObjectRef button);
   Routine tapEnergy(ObjectRef button);
-  Routine tapShop(ObjectRef button, Currency currency);
+  Routine tapShop(Currency currency);
   Routine tapHelp();
   Routine removeOverlay(bool shrink);
   void slideOut(float x, float time);

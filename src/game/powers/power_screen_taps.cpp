@@ -52,9 +52,9 @@ void s_levelPower::registerButtons() {
   onButton(
       "btn_energy", [this](ObjectRef button) { return tapEnergy(button); }, kUnlocked);
   onButton(
-      "btn_coins", [this](ObjectRef button) { return tapShop(button, Currency::Coins); }, kAtOnce);
+      "btn_coins", [this] { return tapShop(Currency::Coins); }, kAtOnce);
   onButton(
-      "btn_gems", [this](ObjectRef button) { return tapShop(button, Currency::Gems); }, kAtOnce);
+      "btn_gems", [this] { return tapShop(Currency::Gems); }, kAtOnce);
   onButton(
       "btn_help", [this] { return tapHelp(); }, kAtOnce);
   // The social buttons only say hello; the lock is given back when they have.
@@ -217,9 +217,8 @@ Routine s_levelPower::tapEnergy(ObjectRef button) {
   co_await removeOverlay(/*shrink=*/false);
 }
 
-Routine s_levelPower::tapShop(ObjectRef button, Currency currency) {
+Routine s_levelPower::tapShop(Currency currency) {
   prefs::shopVisit_Type.set("natural");
-  (void)button;
   co_await seconds(0.3);
   co_await removeOverlay(/*shrink=*/false);
   ShopDetails_Weapon::last_Screen = std::string(kPowerScreenName);
