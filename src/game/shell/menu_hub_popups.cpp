@@ -87,7 +87,9 @@ Routine s_touch_handler::ClosePopUps(ObjectRef popup) {
     co_await seconds(0.5);
   }
 
-  if (popup) parkOrDestroy(popup);
+  // A screen that was opened again meanwhile has slid back in from the right, and stays.
+  const bool reopened = popup && popup->position().x > kOffLeft + 1;
+  if (popup && !reopened) parkOrDestroy(popup);
   if (inLevel() && closePopupTime == kCloseOrdinary && soundIsOn()) unmuteLevel();
   closePopupTime = kCloseOrdinary;
 }

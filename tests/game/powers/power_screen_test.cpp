@@ -1,0 +1,86 @@
+#include "game/powers/power_screen.h"
+
+#include "game/play/cannon.h"
+#include "game/powers/power_screen_parts.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/prefs.h"
+#include "game/ui/screens.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class PowerScreen : public GameTest {
+ protected:
+  // Opens level 15, which sells trajectory for 250 coins and magnet for 5 gems.
+  void openLevel15(float coins) {
+    progress(15);
+    prefs::TotalCoins.set(coins);
+    prefs::TotalGems.set(20);
+    launchToMap();
+    run("choose 15 resources/Levels/Level-3.xml \n wait 1.5");
+  }
+
+  static ObjectRef slotButton(int powerId) {
+    return powerScreen()->findDescendant(kPowerButtonNames[powerId - 1]);
+  }
+  static std::string addButtonSprite(int powerId) {
+    return slotButton(powerId)->childAt(kAddButtonChild)->sprite()->imageName();
+  }
+};
+
+TEST_F(PowerScreen, ABalanceThatFellWhileItWasAwayLetsGoOfWhatItNoLongerCovers) {
+  openLevel15(300);
+  run("tap btn_trejectory/btn_plus \n tap btn_magnet/btn_plus \n expect text \"50\"");
+  s_mainCamera::Coins = 100;
+  send(powerScreen(), "showData");
+  run("expect text \"100\" \n expect text \"15\"");
+  EXPECT_EQ(addButtonSprite(power_id::kTrajectory), "green-add-btn");
+  EXPECT_EQ(addButtonSprite(power_id::kMagnet), "done-img");
+  EXPECT_EQ(s_levelPower::totalCoins, 0);
+
+  run("tap btn_play \n wait for cannon");
+  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("addMegnetCollider")));
+  EXPECT_EQ(s_mainCamera::Coins, 100);
+  EXPECT_EQ(s_mainCamera::Gems, 15);
+  EXPECT_EQ(scr_CannonMove::trj_power, power_state::kForSale);
+  EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kUsed);
+}
+
+TEST_F(PowerScreen, AStartedLevelLeavesEverySlotAtRest) {
+  openLevel15(1000);
+  run("tap btn_trejectory/btn_plus \n tap btn_play \n wait for cannon");
+  takeProblems();
+  for (const int id : kSoldPowers) {
+    const ObjectRef button = slotButton(id);
+    EXPECT_EQ(button->parent(), powerScreen()) << id;
+    EXPECT_FALSE(button->activeSelf()) << id;
+    EXPECT_EQ(addButtonSprite(id), "green-add-btn") << id;
+  }
+  EXPECT_TRUE(powerScreen()->child("mainContainer/btn_play")->collider()->enabled());
+}
+
+TEST_F(PowerScreen, ReturningFromTheHelpShowsTheChosenBoostAsChosen) {
+  openLevel15(1000);
+  run("tap btn_trejectory/btn_plus \n tap btn_help \n wait 1.5 \n expect text \"Boost Powers\" \n tap "
+      "btn_close \n wait 2");
+  EXPECT_EQ(addButtonSprite(power_id::kTrajectory), "done-img");
+  run("expect text \"750\"");
+}
+
+TEST_F(PowerScreen, AVideoWonPowerThatTheLevelDoesNotSellStillGivesACharge) {
+  progress(18);
+  prefs::power_unlocked[1].set(power_unlock::kInstructionDue);  // out of the draw, like magnet below
+  prefs::power_unlocked[2].set(power_unlock::kInstructionDue);
+  prefs::power_unlocked[4].set(power_unlock::kUnlocked);
+  launchToMap();
+  run("device video complete \n choose 18 resources/Levels/Level-3.xml \n wait 1.5 \n tap btn_watchVideo \n "
+      "wait for cannon");
+  takeProblems();
+  EXPECT_EQ(prefs::getvideopower.get(), 4);
+  EXPECT_EQ(prefs::videoghostpower.get(), 1);
+  EXPECT_EQ(scr_CannonMove::ghost_power, 1);
+}
+
+}  // namespace
+}  // namespace game
