@@ -14,7 +14,7 @@ constexpr IntPreference AdsFrequencyCount{"AdsFrequencyCount", 1};
 constexpr int kHighestCount = 100;
 
 constexpr int kReviewLevels[] = {7, 15, 25, 36, 57, 80, 100, 120};
-// Below this, levels 2 and 4 always show one and 1 and 3 never do.
+// Below this, wins of levels 2 and 4 always show one, 1 and 3 never do, and losses do not count.
 constexpr int kFirstCountedLevel = 5;
 
 bool isReviewLevel(int level) { return std::ranges::find(kReviewLevels, level) != std::end(kReviewLevels); }
@@ -28,6 +28,8 @@ int advanceAdCounter() {
   AdsFrequencyCount.set(count >= kHighestCount ? 1 : count + 1);
   return count;
 }
+
+bool countLossForAd(int level) { return level >= kFirstCountedLevel && countDueForAd(advanceAdCounter()); }
 
 void s_CBlevelCompleted::showAD() {
   levelNo = currentLevel();

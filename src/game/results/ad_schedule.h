@@ -13,6 +13,9 @@ namespace game {
 int advanceAdCounter();
 // An even count is due an advert.
 inline bool countDueForAd(int count) { return count % 2 == 0; }
+// A lost level's share, from level 5 on: counts the loss and returns whether an advert is due when its panel
+// goes.
+bool countLossForAd(int level);
 
 // Beside the level-complete panel, which calls showAD once for each win.
 class s_CBlevelCompleted : public Behaviour {

@@ -5,10 +5,12 @@
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
 #include "game/powers/power_screen.h"
+#include "game/results/ad_schedule.h"
 #include "game/results/leave_level.h"
 #include "game/results/pause_menu.h"
 #include "game/results/quit_confirm.h"
 #include "game/results/run_of_losses.h"
+#include "game/services/interstitial.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
@@ -124,6 +126,12 @@ void s_level_failed::closingSteps() {
   loss_records::markStuckLevel(currentLevel());
   send(mainCamera(), "UpdateLevelDataOnFail");
   if (object()) child("banner1")->setActive(false);
+  ShowAd = countLossForAd(currentLevel());
+}
+
+void s_level_failed::showDueAdvert() {
+  // Once, whether the panel is switched off or removed.
+  if (std::exchange(ShowAd, false)) showInterstitialIfReady();
 }
 
 void s_level_failed::fillTexts() {

@@ -12,10 +12,13 @@ class s_level_failed : public Popup {
 
   int next_status = 0;           // of the next level's row: 1 when it is open
   bool episod_unlocked = false;  // the loss has made the next lab's unlock due
+  bool ShowAd = false;           // an interstitial follows when the panel goes
 
   s_level_failed();
   void onEnable() override;
   void onStart() override;
+  void onDisable() override { showDueAdvert(); }
+  void onDestroy() override { showDueAdvert(); }
 
   // Counts the loss towards the help for a player who is stuck, and offers it.
   void CheckNumberOfRetry();
@@ -23,6 +26,7 @@ class s_level_failed : public Popup {
  private:
   Routine openPanel();
   void closingSteps();
+  void showDueAdvert();
   void fillTexts();
   void showNextButtonByRule();
   Routine countLoss();
