@@ -7,6 +7,7 @@
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
+#include "game/results/pause_menu.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
@@ -91,6 +92,8 @@ void refundUnbegunLevel() {
 bool levelWasDecided() { return scr_MC_Play::zombiTarget <= 0; }
 
 Routine openDecidedPanel(ObjectRef popup, float closeToWin, float waitForWin) {
+  // A menu over a lesson lifted the dimming sheet, which would cover the panel.
+  s_pause::leaveLessonOverlay();
   if (scr_MC_Play::zombiTarget < 0) {
     closePopup(popup, kStacked);
     co_await seconds(kStacked);

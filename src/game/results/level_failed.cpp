@@ -197,6 +197,8 @@ Routine s_level_failed::next() {
 Routine s_level_failed::shop() {
   owner().audio()->stop();
   owner().audio()->setEnabled(false);
+  // The shop itself, unlike the note that it is locked, waits out the press.
+  if (prefs::ZPReload.get() >= 1) co_await seconds(0.5);
   co_await visitZombieShop(object(), std::string(kShopReturn));
 }
 

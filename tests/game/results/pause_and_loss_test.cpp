@@ -4,6 +4,7 @@
 #include "game/play/zombie.h"
 #include "game/powers/power_screen.h"
 #include "game/results/level_failed.h"
+#include "game/results/pause_menu.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/preference.h"
 #include "game/shell/prefs.h"
@@ -153,4 +154,20 @@ TEST_F(PauseAndLoss, FiftyRestartsLeaveNothingBehind) {
   // The address sanitizer holds freed memory back, so only a plain build can show growth.
   EXPECT_LT(residentKilobytes() - memory, 20'000);
 #endif
+}
+
+// A menu opened over a lesson lifts the dimming sheet above the lesson; the loss panel must not end up under
+// it.
+TEST_F(PauseAndLoss, ALossWhilePausedOverALessonOpensATappablePanel) {
+  IntPreference{"LevalFailInst"}.set(3);
+  buildLedge();
+  run("shoot 0 -1.9");
+  const auto spike = findFirst<TargetWeapon>();
+  for (int tick = 0; tick < 600 && world().camera.view().contains(spike->position()); ++tick) player().tick();
+  wait(0.4);
+  s_pause::InstructionsOnScreen = 1;
+  run("tap pause \n wait for lost \n wait 3 \n tap btn_resume \n wait 1.5");
+  EXPECT_EQ(lossPanels(), 1);
+  run("tap btn_home \n wait for map");
+  EXPECT_EQ(s_pause::InstructionsOnScreen, 0);
 }
