@@ -8,6 +8,7 @@
 #include "game/powers/power_screen.h"
 #include "game/results/ad_schedule.h"
 #include "game/results/leave_level.h"
+#include "game/results/less_gore_hint.h"
 #include "game/results/level_completed.h"
 #include "game/results/level_save.h"
 #include "game/results/run_of_losses.h"
@@ -121,6 +122,8 @@ Routine s_level_completed::onNextCall() {
   } else if (canAfford(Currency::Energy, 1) && condition_checked) {
     condition_checked = false;
     start(popupsFlow());
+  } else if (lessGorePopupShowed == 0 && lessGoreHintFits(level_ + 1)) {
+    start(callLessGorePopUp());
   } else {
     start(defaultCase());
   }
@@ -173,6 +176,15 @@ Routine s_level_completed::callRateUs() {
   co_await seconds(kStacked);
   s_CBlevelCompleted::socialPopup.clear();
   openPopup("prefab/review_Game", kStacked);
+}
+
+// Once while the panel lives: a new run of the app may show it again.
+Routine s_level_completed::callLessGorePopUp() {
+  lessGorePopupShowed = 1;
+  closePopup(object(), kStacked);
+  co_await seconds(kStacked);
+  s_CBlevelCompleted::socialPopup.clear();
+  openLessGoreHint();
 }
 
 Routine s_level_completed::defaultCase() { co_await leaveToPowerScreen(object(), std::string(kReturnKey)); }
