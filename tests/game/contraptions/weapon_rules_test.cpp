@@ -262,8 +262,10 @@ TEST_F(WeaponRules, TheLessonsFollowTheKills) {
   EXPECT_FALSE(guide);
 
   buildPinned("p_Spike", 1);
-  const ObjectRef hand = createObject("p_zombie_inst_hand(Clone)");
   player().waitFor("txt_Target1");
+  wait(0.5);  // the dimming brings the hand
+  const ObjectRef hand = find("p_zombie_inst_hand(Clone)");
+  ASSERT_TRUE(hand);
   ASSERT_TRUE(waitForDeath(drop(1, kAbove, kHeadFirst)));
   wait(2.1);
   run(R"(expect text "Target\nComplete")");
