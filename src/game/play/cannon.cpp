@@ -55,6 +55,7 @@ void scr_CannonMove::setUpHud() {
   showMarker(false);
 
   txtZPZombieCount = hud->findDescendant("txtZPZombies");
+  setUpZombiePack();
   txtMZombiCount = hud->findDescendant("zombieCount");
   setNumber(txtMZombiCount, TotalZombies);
   txtMZombiCount->child("Circle")->setActive(false);

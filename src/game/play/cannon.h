@@ -67,6 +67,9 @@ class scr_CannonMove : public Behaviour {
   Routine allowForTouch();
   void cancelOutOfZombies() { stop("checkForZeroVelo"); }
 
+  // The zombie-pack button: cannon_zombie_pack.cpp. The tap comes from the release on the button.
+  Routine zombiePackButtonClickStuff(ObjectRef button);
+
  private:
   void setUpHud();
   void setUpHead();
@@ -86,6 +89,11 @@ class scr_CannonMove : public Behaviour {
   void giveFreeRefill();
   Routine callGs(ObjectRef popup);
   void offerRescue();
+
+  // The zombie pack: cannon_zombie_pack.cpp.
+  void setUpZombiePack();
+  void switchPackOn(ObjectRef button, int stock);
+  Routine openZombieShop();
 
   // Hints: cannon_hints.cpp.
   bool isFirstLesson() const { return levelNo <= 2; }

@@ -77,7 +77,12 @@ void scr_CannonMove::callActionUpCode() {
   stopIdleHint();
   const ObjectRef touched = pick(touchPosition);
   if (isButton(touched)) {
-    if (std::exchange(powBtnTouch_, false)) sendOptional(object(), "powerTouchHandler", touched);
+    if (!std::exchange(powBtnTouch_, false)) return;
+    if (touched->name() == "btnzombiePack") {
+      start(zombiePackButtonClickStuff(touched), "zombiePackButtonClickStuff");
+    } else {
+      sendOptional(object(), "powerTouchHandler", touched);
+    }
   } else if (powTTR) {
     if (touched && touched->get<scr_KillingWeapons>()) send(object(), "TTRPower", touched->root());
   } else if (allowForCalTouch) {
