@@ -20,13 +20,13 @@ ObjectRef takeEffect(std::string_view name, Vec3 place) {
 
 bool isWoodenBox(ObjectRef object) { return contains(object->tag(), "Objects_Wooden"); }
 
-Routine breakWoodenBox(ObjectRef box) {
+Routine breakWoodenBox(ObjectRef box, BoxBreak look) {
   if (box->doomed()) co_return;  // two blades met it at once
   destroy(box);
   const ObjectRef blast = takeEffect("a_BallBlast", {Vec2(box->position()), kBlastDepth});
   const ObjectRef splinters = takeEffect(box->tag(), box->position());
-  if (blast) blast->sprite()->color = kSawdust;
-  if (splinters) splinters->audio()->play();
+  if (blast && look.sawdust) blast->sprite()->color = kSawdust;
+  if (splinters && look.sawdust) splinters->audio()->play();
 
   co_await seconds(1);
   destroy(blast);

@@ -8,7 +8,7 @@ namespace {
 
 using testing::AnyOf;
 
-enum class Fate { InPieces, Hanging };
+enum class Fate { InPieces, Hanging, Skeleton };
 
 struct WeaponCase {
   const char* label;
@@ -23,6 +23,7 @@ struct WeaponCase {
 constexpr Vec3 kStand{0, -3, -2};  // the top of the platform
 constexpr Vec3 kAloft{0, -1, -2};
 constexpr Vec3 kCeiling{0, 1, -2};
+constexpr Vec3 kInBarrel{2.8f, -2.45f, -2};  // its floor on the platform
 constexpr Vec3 kPinned{1, 0, 0};
 constexpr Vec3 kPinnedFacingCannon{1, 0, 90};
 
@@ -79,6 +80,7 @@ const WeaponCase kWeapons[] = {
      "11-scissor-left-blood",
      "GP_Litre_1000=10 GP_SCI_50=1",
      2},
+    {"AcidBarrel", {"p_Barrel", kInBarrel}, {-1.3f, 2}, Fate::Skeleton, "chest-skeleton", "GP_Beaker_10=1"},
 };
 
 class Weapon : public WeaponTest, public testing::WithParamInterface<WeaponCase> {
@@ -106,6 +108,16 @@ class Weapon : public WeaponTest, public testing::WithParamInterface<WeaponCase>
       EXPECT_THAT(part->sprite()->imageName(), AnyOf(testing::EndsWith("-blood-0"), "head-out-2"));
     }
   }
+
+  static void expectLiesInTheAcid(ObjectRef zombie) {
+    const Vec2 barrel = findFirst<TargetWeapon>()->owner().root()->position();
+    for (const ObjectRef& part : zombie->children()) {
+      EXPECT_LT(std::abs(part->position().x - barrel.x), 0.75f) << part->name();
+      EXPECT_LT(std::abs(part->position().y - barrel.y), 0.9f) << part->name();
+      EXPECT_FALSE(part->body()) << part->name();
+      EXPECT_THAT(part->sprite()->imageName(), testing::EndsWith("skeleton"));
+    }
+  }
 };
 
 TEST_P(Weapon, KillsOnceAndCountsIt) {
@@ -113,7 +125,7 @@ TEST_P(Weapon, KillsOnceAndCountsIt) {
   buildOnStand();
   setLessGore(false);
   activateGoals({"GP_Kill_10", "GP_Kill_50", "GP_Litre_1000", "GP_ZParts_500", "GP_Saw_20", "GP_Guil_35",
-                 "GP_AXE_30", "GP_SCI_50"});
+                 "GP_AXE_30", "GP_SCI_50", "GP_Beaker_10"});
   ASSERT_EQ(scr_MC_Play::zombiTarget, weapon.targets + 1);
   ASSERT_TRUE(findFirst<scr_KillingWeapons>());
   const int killedBefore = scr_CannonMove::TOTALKILLEDZOMBIE;
@@ -130,8 +142,9 @@ TEST_P(Weapon, KillsOnceAndCountsIt) {
   EXPECT_EQ(scr_CannonMove::TOTALKILLEDZOMBIE, killedBefore + 1);
   EXPECT_EQ(goalProgress(), fmt::format("GP_Kill_10=1 {}", weapon.goals));
   EXPECT_FALSE(findFirst<scr_KillingWeapons>());
-  ASSERT_EQ(static_cast<bool>(zombie), weapon.fate == Fate::Hanging);
-  if (zombie) expectHangsCalmly(zombie);
+  ASSERT_EQ(static_cast<bool>(zombie), weapon.fate != Fate::InPieces);
+  if (weapon.fate == Fate::Hanging) expectHangsCalmly(zombie);
+  if (weapon.fate == Fate::Skeleton) expectLiesInTheAcid(zombie);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Weapon, testing::ValuesIn(kWeapons),
