@@ -35,6 +35,8 @@ class scr_acid_collider : public Behaviour {
 // costs the level.
 class MouthWatcher : public Behaviour {
  public:
+  // Bodies that have come to rest report no stay, so an entry starts the timing too.
+  void onTriggerEnter(const Contact& contact) override { onTriggerStay(contact); }
   void onTriggerStay(const Contact& contact) override;
   void onTriggerExit(const Contact&) override { check = 0; }
 

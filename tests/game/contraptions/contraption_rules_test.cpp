@@ -1,5 +1,7 @@
 #include "game/contraptions/glass.h"
 #include "game/play/level_controller.h"
+#include "game/results/fail_hints.h"
+#include "game/results/level_failed.h"
 #include "game/shell/preference.h"
 #include "weapon_test.h"
 
@@ -10,7 +12,21 @@ constexpr Vec3 kMiddle{0, -1, -2};
 
 class ContraptionRules : public WeaponTest {
  protected:
+  static constexpr Vec3 kBarrel{0, -2.45f, -2};  // on the floor
+  static constexpr Vec2 kAboveBarrel{0, 0.2f};
+  static constexpr Vec2 kInMouth{0, -1.28f};
+
   static ObjectRef placed(const std::string& name) { return find(name + "(Clone)"); }
+  static int lossPanels() { return static_cast<int>(findAll<s_level_failed>().size()); }
+
+  void buildBarrel() { buildWithSpareTarget({{"p_Barrel", kBarrel}, {"p_Platform_4", {0, -3.2f, -2}}}); }
+
+  // A plank that comes to rest across the mouth.
+  static ObjectRef blockMouth() {
+    const ObjectRef plank = instantiate("LC_Objects/p_Plank_2");
+    plank->setPosition({kInMouth + Vec2(0, 0.2f), -2});
+    return plank;
+  }
 
   static ObjectRef throwZombie(Vec2 from, Vec2 velocity, int type = 1) {
     const ObjectRef zombie = makeZombie(type);
@@ -33,6 +49,167 @@ TEST_F(ContraptionRules, ASparkTakesZombiesOnlyWhileOnAndPaysForTheFirst) {
   EXPECT_EQ(scr_MC_Play::newScore, 25);
   wait(1.5);
   EXPECT_FALSE(first);
+}
+
+TEST_F(ContraptionRules, ASparkThatIsOffLetsAZombieBy) {
+  buildWithSpareTarget({{"p_Spark", kMiddle}});
+  const auto arc = placed("p_Spark")->child("arc")->collider();
+  player().waitUntil([&] { return !arc->enabled(); });
+  const ObjectRef zombie = throwZombie({0, -0.3f}, {0, -8});
+  wait(0.3);
+  EXPECT_EQ(zombie->tag(), tags::kZombie);
+  EXPECT_EQ(scr_MC_Play::newScore, 0);
+}
+
+// However many limbs arrive in one step, a body counts once: the barrel retags it, the glass knows it is
+// broken.
+TEST_F(ContraptionRules, ALaterZombieInTheBarrelScoresOnce) {
+  buildBarrel();
+  ASSERT_TRUE(waitForDeath(drop(1, kAboveBarrel)));
+  wait(3);
+  const int scored = scr_MC_Play::newScore;
+  const int killed = scr_CannonMove::TOTALKILLEDZOMBIE;
+  const ObjectRef later = drop(3, kAboveBarrel);
+  ASSERT_TRUE(player().waitUntil([&] { return !later; }, 3));
+  EXPECT_THAT(scr_MC_Play::newScore - scored, testing::AllOf(testing::Ge(50), testing::Le(99)));
+  EXPECT_EQ(scr_CannonMove::TOTALKILLEDZOMBIE, killed + 1);
+  EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
+}
+
+TEST_F(ContraptionRules, GlassBreaksAndCountsOnceHoweverManyLimbsStrikeIt) {
+  buildWithSpareTarget({{"p_Glass", kMiddle, {0, 0, 90}}});
+  activateGoals({"GP_Glass_10"});
+  wait(0.5);
+  throwZombie({0, 0}, {0, -9});
+  wait(2);
+  EXPECT_FALSE(placed("p_Glass"));
+  EXPECT_EQ(goalProgress(), "GP_Glass_10=1");
+  EXPECT_EQ(scr_MC_Play::newScore, 25);
+  EXPECT_EQ(scr_MC_Play::TOTALOBSTACLES, 1);
+}
+
+TEST_F(ContraptionRules, AGentleTouchPaysTheGlassButLeavesItWhole) {
+  buildWithSpareTarget({{"p_Glass", kMiddle}});
+  const ObjectRef zombie = makeZombie(1);
+  placed("p_Glass")->get<scr_Glass>()->onContact(
+      {.other = zombie->child("Head"), .relativeVelocity = {0.5f, 0.5f}});
+  EXPECT_EQ(scr_MC_Play::newScore, 25);
+  EXPECT_FALSE(placed("p_Glass")->get<scr_Glass>()->broken());
+}
+
+TEST_F(ContraptionRules, ABlockedMouthLosesTheLevelAndPausesOnlyWhatItPaused) {
+  const struct {
+    scr_MC_Play::PauseState before;
+    int hintsShown;
+    bool hint;
+  } cases[] = {
+      {scr_MC_Play::kRunning, 0, true}, {scr_MC_Play::kRunning, 3, false}, {scr_MC_Play::kPaused, 0, true}};
+  for (const auto& c : cases) {
+    IntPreference{"BeakerFailInst"}.set(c.hintsShown);
+    buildBarrel();
+    scr_MC_Play::Pause_active = c.before;
+    blockMouth();
+    wait(1);
+    EXPECT_EQ(scr_MC_Play::Pause_active, c.hintsShown < 3 ? scr_MC_Play::kPaused : c.before);
+    wait(1.5);
+    EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+    EXPECT_EQ(static_cast<bool>(findFirst<scr_BeakerFailInst>()), c.hint);
+    EXPECT_EQ(lossPanels(), c.hint ? 0 : 1);
+    if (c.before == scr_MC_Play::kPaused) {
+      EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kPaused) << "not ours to resume";
+    }
+    scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
+    for (const auto& panel : findAll<s_level_failed>()) destroy(panel->object());
+  }
+}
+
+TEST_F(ContraptionRules, ABlockedMouthCostsNothingOnceTheLevelIsWonOrSkipped) {
+  for (const bool skipped : {false, true}) {
+    buildBarrel();
+    if (skipped) {
+      scr_CannonMove::skip_power = power_state::kUsed;
+    } else {
+      scr_MC_Play::zombiTarget = 0;
+    }
+    blockMouth();
+    wait(3);
+    EXPECT_NE(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+    EXPECT_EQ(lossPanels(), 0);
+    EXPECT_FALSE(findFirst<scr_BeakerFailInst>());
+    scr_CannonMove::skip_power = 0;
+  }
+}
+
+TEST_F(ContraptionRules, AnArmedWeaponInTheSpentBarrelLosesOnlyALevelInPlay) {
+  for (const bool won : {false, true}) {
+    buildBarrel();
+    ASSERT_TRUE(waitForDeath(drop(1, kAboveBarrel)));
+    wait(2.5);
+    const ObjectRef spike = instantiate("LC_Objects/p_BoxSpike");
+    spike->setPosition({kInMouth + Vec2(0, -0.5f), -2});
+    spike->setLocalRotation(kPinned);
+    wait(0.1);
+    if (won) scr_MC_Play::zombiTarget = 0;                // the spike counted itself in
+    placed("p_Barrel")->child("barrel")->body()->wake();  // a resting barrel would not notice a pinned spike
+    wait(3);
+    EXPECT_EQ(scr_MC_Play::zombiTarget == scr_MC_Play::kLevelLost, !won);
+    EXPECT_EQ(lossPanels(), won ? 0 : 1);
+    for (const auto& panel : findAll<s_level_failed>()) destroy(panel->object());
+  }
+}
+
+TEST_F(ContraptionRules, APortalTransfersOnlyOncePairedWithAnExit) {
+  const LevelObject target{"p_Spike", {7, -4.5f, -2}, kPinned};
+  beginBuilding({{"p_BlackHole", {0, 0, -2}}, {"p_BlackHole", {5, 2, -2}, {1, 0, 0}}, target});
+  wait(0.2);
+  const ObjectRef early = throwZombie({0, 0.8f}, {0, -4});
+  wait(0.3);
+  EXPECT_LT(early->position().x, 1) << "too soon: the gate is only a picture";
+  destroy(early);
+  wait(1.5);
+  const ObjectRef zombie = throwZombie({0, 0.8f}, {0, -4});
+  wait(0.2);
+  EXPECT_NEAR(zombie->child("Chest")->position().x, 5, 0.5);
+  wait(0.6);
+  EXPECT_EQ(scr_MC_Play::newScore, 25);
+
+  buildWithSpareTarget({{"p_BlackHole", {0, 0, -2}}});
+  wait(1.5);
+  const ObjectRef lonely = throwZombie({0, 0.8f}, {0, -4});
+  wait(0.3);
+  EXPECT_LT(std::abs(lonely->position().x), 1) << "no exit, no transfer";
+  EXPECT_EQ(scr_MC_Play::newScore, 0);
+}
+
+TEST_F(ContraptionRules, ThePumpDropsItsOneBoxUntilTheBoxIsGone) {
+  buildWithSpareTarget({{"p_BoxPump", {0, 2, -2}}});
+  EXPECT_EQ(scr_MC_Play::TOTALOBSTACLES, 1);
+  const ObjectRef box = find("p_PumpBox");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->tag(), tags::kChain);
+  float lowest = 2;
+  for (int step = 0; step < 60; ++step) {
+    wait(0.05);
+    lowest = std::min(lowest, box->position().y);
+  }
+  EXPECT_LT(lowest, -3) << "dropped hard";
+  wait(2);
+  EXPECT_TRUE(box) << "fetched back, not lost";
+
+  destroy(box);
+  wait(3);
+  EXPECT_FALSE(placed("p_BoxPump")->animator()->playing()) << "nothing left to pump";
+}
+
+TEST_F(ContraptionRules, AWheelTurnsAnticlockwiseWhenTurnedFar) {
+  for (const auto& [turn, sign] : {std::pair{260.f, 1.f}, {250.f, -1.f}}) {
+    buildWithSpareTarget({{"p_Rotating_Wheel", kMiddle, {0, 0, turn}}});
+    const float before = placed("p_Rotating_Wheel")->rotation().z;
+    wait(0.5);
+    float turned = placed("p_Rotating_Wheel")->rotation().z - before;
+    turned = std::remainder(turned, 360.f);
+    EXPECT_NEAR(turned, sign * 60, 3) << turn;
+  }
 }
 
 }  // namespace
