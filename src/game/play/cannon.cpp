@@ -20,6 +20,11 @@ bool teachesAButton(int level) { return level == 20 || level == 32 || level == 4
 
 REGISTER_COMPONENT(scr_CannonMove);
 
+scr_CannonMove::scr_CannonMove() {
+  listen("bonusZombieAnimation1", &scr_CannonMove::bonusZombieAnimation1);
+  listen("bonusZombieAnimation2", &scr_CannonMove::bonusZombieAnimation2);
+}
+
 void scr_CannonMove::load(const Fields& fields) {
   fields.read("cannonClipSetting", cannonClipSetting);
   fields.read("a_CannonFire", a_CannonFire);

@@ -49,6 +49,7 @@ class scr_CannonMove : public Behaviour {
   std::string a_CannonFire;
   std::string a_RotatingCannon;
 
+  scr_CannonMove();
   void load(const Fields& fields) override;
   void onStart() override;
   void onUpdate() override;
@@ -94,6 +95,16 @@ class scr_CannonMove : public Behaviour {
   void setUpZombiePack();
   void switchPackOn(ObjectRef button, int stock);
   Routine openZombieShop();
+
+  // The bonus phase: cannon_bonus.cpp.
+  Routine bonusZombieAnimation1();
+  Routine bonusZombieAnimation2();
+  Routine scoreAnimation();
+  ObjectRef gatherForBonus();
+  void dropGhostLine();
+  void setBonusDepth(float cannonDepth, float carriageDepth);
+  void windUpCounter();
+  void calmCounterAfterBonus();
 
   // Hints: cannon_hints.cpp.
   bool isFirstLesson() const { return levelNo <= 2; }

@@ -8,7 +8,7 @@ namespace {
 
 using testing::AnyOf;
 
-enum class Fate { InPieces, Hanging, Skeleton };
+enum class Fate { InPieces, Hanging, Skeleton, Removed };
 
 struct WeaponCase {
   const char* label;
@@ -18,6 +18,7 @@ struct WeaponCase {
   const char* spentLook;
   const char* goals;  // after the one for any kill
   int targets = 1;
+  LevelObject partner{};  // a second object that the weapon needs
 };
 
 constexpr Vec3 kStand{0, -3, -2};  // the top of the platform
@@ -81,6 +82,45 @@ const WeaponCase kWeapons[] = {
      "GP_Litre_1000=10 GP_SCI_50=1",
      2},
     {"AcidBarrel", {"p_Barrel", kInBarrel}, {-1.3f, 2}, Fate::Skeleton, "chest-skeleton", "GP_Beaker_10=1"},
+    {"GearPair",
+     {"p_GearWheel", {0, -2, -2}},
+     {-0.3f, -0.9f},
+     Fate::Removed,
+     "14-wheel-blood",
+     "GP_Litre_1000=10 GP_GW_35=1",
+     1,
+     {"p_GearWheel", {0, -0.2f, -2}, {0, 0, 300}}},
+    {"Landmine",
+     {"p_Landmine", kStand},
+     {0, -2.7f},
+     Fate::Removed,
+     "9-land-mine-disable",
+     "GP_ZParts_500=6 GP_LM_30=1"},
+    {"Pumpkin", {"p_Pumpkin", kStand}, {0, -2.2f}, Fate::InPieces, "", "GP_Litre_1000=10 GP_ZParts_500=6"},
+    {"ArrowTrap",
+     {"p_ArrowTrap", {0, -2.2f, -2}, {0, 0, 90}},
+     {0, -1},
+     Fate::Hanging,
+     "",
+     "GP_Litre_1000=10"},
+    {"Sickle",
+     {"p_Sickle", {0, -2.88f, -2}},
+     {0.2f, -2},
+     Fate::Hanging,
+     "2-sickle-blood",
+     "GP_Litre_1000=10"},
+    {"Spear",
+     {"p_Spear", kStand},
+     {0, -1.4f},
+     Fate::Hanging,
+     "13-spear-blood",
+     "GP_Litre_1000=10 GP_Spear_30=1"},
+    {"SickleOnChain",
+     {"p_Chain_3", kCeiling},
+     {-0.3f, -1.6f},
+     Fate::Hanging,
+     "2-sickle-blood",
+     "GP_Litre_1000=10"},
 };
 
 class Weapon : public WeaponTest, public testing::WithParamInterface<WeaponCase> {
@@ -88,7 +128,9 @@ class Weapon : public WeaponTest, public testing::WithParamInterface<WeaponCase>
   // It is a platform that pays nothing, so that every point is the weapon's.
   void buildOnStand() {
     replaceResource("templates/LC_Objects/stand", R"(<Object><Box size="6 0.4" offset="0 -0.2"/></Object>)");
-    buildWithSpareTarget({GetParam().weapon, {"stand", kStand}});
+    Objects objects{GetParam().weapon, {"stand", kStand}};
+    if (!GetParam().partner.name.empty()) objects.push_back(GetParam().partner);
+    buildWithSpareTarget(objects);
   }
 
   static void expectPiecesFallAway(ObjectRef zombie) {
@@ -98,8 +140,14 @@ class Weapon : public WeaponTest, public testing::WithParamInterface<WeaponCase>
     }
   }
 
+  // The trap's arrow holds its zombie, and every other weapon its own.
+  static Vec2 holderPosition() {
+    const ObjectRef arrow = find("p_ArrowCheck(Clone)");
+    return arrow ? arrow->position() : findFirst<TargetWeapon>()->position();
+  }
+
   static void expectHangsCalmly(ObjectRef zombie) {
-    const Vec2 weapon = findFirst<TargetWeapon>()->position();
+    const Vec2 weapon = holderPosition();
     for (const ObjectRef& part : zombie->children()) {
       EXPECT_LT(glm::distance(Vec2(part->position()), weapon), 2.6f) << part->name();
       EXPECT_LT(glm::distance(Vec2(part->position()), Vec2(zombie->child("Chest")->position())), 0.5f)
@@ -122,10 +170,11 @@ class Weapon : public WeaponTest, public testing::WithParamInterface<WeaponCase>
 
 TEST_P(Weapon, KillsOnceAndCountsIt) {
   const WeaponCase& weapon = GetParam();
-  buildOnStand();
+  buildWithSpareTarget();  // the launch sets the gore level, which an arrow reads when it is readied
   setLessGore(false);
+  buildOnStand();
   activateGoals({"GP_Kill_10", "GP_Kill_50", "GP_Litre_1000", "GP_ZParts_500", "GP_Saw_20", "GP_Guil_35",
-                 "GP_AXE_30", "GP_SCI_50", "GP_Beaker_10"});
+                 "GP_AXE_30", "GP_SCI_50", "GP_Beaker_10", "GP_GW_35", "GP_LM_30", "GP_Spear_30"});
   ASSERT_EQ(scr_MC_Play::zombiTarget, weapon.targets + 1);
   ASSERT_TRUE(findFirst<scr_KillingWeapons>());
   const int killedBefore = scr_CannonMove::TOTALKILLEDZOMBIE;
@@ -133,7 +182,9 @@ TEST_P(Weapon, KillsOnceAndCountsIt) {
   const ObjectRef zombie = fireAt(weapon.aim);
   ASSERT_TRUE(waitForDeath(zombie));
   EXPECT_EQ(scr_MC_Play::zombiTarget, weapon.targets);
-  EXPECT_TRUE(isShown(weapon.spentLook));
+  if (*weapon.spentLook) {
+    EXPECT_TRUE(isShown(weapon.spentLook));
+  }
   if (weapon.fate == Fate::InPieces) expectPiecesFallAway(zombie);
 
   wait(12);
@@ -142,7 +193,7 @@ TEST_P(Weapon, KillsOnceAndCountsIt) {
   EXPECT_EQ(scr_CannonMove::TOTALKILLEDZOMBIE, killedBefore + 1);
   EXPECT_EQ(goalProgress(), fmt::format("GP_Kill_10=1 {}", weapon.goals));
   EXPECT_FALSE(findFirst<scr_KillingWeapons>());
-  ASSERT_EQ(static_cast<bool>(zombie), weapon.fate != Fate::InPieces);
+  ASSERT_EQ(static_cast<bool>(zombie), weapon.fate == Fate::Hanging || weapon.fate == Fate::Skeleton);
   if (weapon.fate == Fate::Hanging) expectHangsCalmly(zombie);
   if (weapon.fate == Fate::Skeleton) expectLiesInTheAcid(zombie);
 }
