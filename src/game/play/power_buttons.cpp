@@ -98,8 +98,6 @@ void CannonPowers::power_val() {
   init_powers(scr_CannonMove::ttr_power, button("btnPowTTR"), ttr_gems);
   init_powers(scr_CannonMove::trj_power, button("btnPowTRJ"), trj_gems);
   init_powers(scr_CannonMove::ghost_power, button("btnPowGZ"), ghost_gems);
-  prefs::videottrtpower.set(0);
-  prefs::videoghostpower.set(0);
 
   const ObjectRef skip = button("btnPowSKIP");
   if (isLastLevel(level)) {
