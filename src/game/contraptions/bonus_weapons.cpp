@@ -2,6 +2,8 @@
 // Each shows its banner, comes into place and takes each zombie once. They only show the bonus: the level
 // pays it when the result panel opens, whether or not every zombie got there.
 
+#include "game/contraptions/bonus_weapons.h"
+
 #include "game/common.h"
 #include "game/contraptions/kill.h"
 #include "game/contraptions/spike.h"
@@ -203,6 +205,10 @@ class scr_BonusElectricRays : public Behaviour {
 };
 
 }  // namespace
+
+void takeOffBonusSaw(ObjectRef saw) {
+  if (const Ref<scr_BonusSaw_Update> bonus = saw->get<scr_BonusSaw_Update>()) destroy(bonus);
+}
 
 REGISTER_COMPONENT(scr_BonousSpike);
 REGISTER_COMPONENT(scr_BonusSaw_Update);

@@ -17,6 +17,7 @@ class scr_Stick : public TargetWeapon {
   void onContact(const Contact& contact) override;
   void onLeftView() override { leaveLevel({.panelDelay = 2}); }
   void onDestroy() override;
+  bool stickyHolds() const override { return true; }
 
  private:
   MagnetMarker magnetMarker() const override;

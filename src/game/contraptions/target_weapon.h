@@ -21,6 +21,10 @@ class TargetWeapon : public Behaviour {
   bool armed() const { return zombiCount == 0; }
   // Gives an armed weapon the magnet power's field.
   virtual void setMegnetCollider();
+  // The magnet power takes only the first weapon of such a kind in a level.
+  virtual bool magnetTakesFirstOnly() const { return false; }
+  // The sticky power holds such a weapon where it hangs, if it can move.
+  virtual bool stickyHolds() const { return false; }
   // Rereads the gore level.
   void setBloodOpecity();
 

@@ -4,6 +4,7 @@
 
 #include "game/play/level_builder.h"
 #include "game/play/level_controller.h"
+#include "game/play/power_purchase.h"
 #include "game/shell/database_setup.h"
 #include "game/shell/first_run_restore.h"
 #include "game/shell/labs.h"
@@ -102,6 +103,7 @@ void s_mainCamera::loadData(bool firstLaunch) {
 void s_mainCamera::attach_scripts() {
   owner().add<ReadFullLevel>();
   owner().add<scr_MC_Play>();
+  owner().add<PowerPurchase>();
   owner().add<s_touch_handler>();
   guarded(getZombieCount);
   guarded(getNotCompletedCount);

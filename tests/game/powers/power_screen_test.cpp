@@ -40,7 +40,6 @@ TEST_F(PowerScreen, ABalanceThatFellWhileItWasAwayLetsGoOfWhatItNoLongerCovers) 
   EXPECT_EQ(s_levelPower::totalCoins, 0);
 
   run("tap btn_play \n wait for cannon");
-  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("addMegnetCollider")));
   EXPECT_EQ(s_mainCamera::Coins, 100);
   EXPECT_EQ(s_mainCamera::Gems, 15);
   EXPECT_EQ(scr_CannonMove::trj_power, power_state::kForSale);

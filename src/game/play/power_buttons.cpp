@@ -1,0 +1,306 @@
+// The power bar: its look, its prices, and what a tap on each button does.
+
+#include "game/contraptions/armed_marker.h"
+#include "game/energy_goals/goals.h"
+#include "game/play/cannon_powers.h"
+#include "game/play/level_controller.h"
+#include "game/powers/power_ids.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/database.h"
+#include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
+#include "game/shops/coin_shop.h"
+#include "game/shops/not_enough_note.h"
+#include "game/social/social_handler.h"
+#include "game/ui/buttons.h"
+#include "game/ui/labels.h"
+
+namespace game {
+namespace {
+
+using namespace power_state;
+
+constexpr float kButtonDepth = -1;
+constexpr Color kDimmed{1, 1, 1, 0.5f};
+constexpr int kSkipOnLastLevel = 5;      // the skip's state where there is no next level to skip to
+constexpr int kSeasonalPriceLevel = 41;  // the seasonal levels have no rows of their own
+
+// The buttons whose power is taught on this level keep the depth that the lesson gives them.
+struct BarButton {
+  std::string_view name;
+  int introductionLevel;
+};
+constexpr BarButton kBar[] = {
+    {"btnPowTRJ", 8}, {"btnPowMgt", 14}, {"btnPowGZ", 32}, {"btnPowTTR", 40}, {"btnPowSKIP", 0}};
+
+bool isLastLevel(int level) {
+  return level == s_mainCamera::lastLevel || level == SocialHandler::specialModeLevel + 20;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CannonPowers);
+
+// What one release on a button is about: the button, its state and its price.
+struct CannonPowers::Tapped {
+  ObjectRef button;
+  int& state;
+  int price;
+};
+
+CannonPowers::CannonPowers() {
+  listen("power_val", &CannonPowers::power_val);
+  listen("powerTouchHandler", &CannonPowers::powerTouchHandler);
+  listen("TrajectoryStuff", &CannonPowers::TrajectoryStuff);
+  listen("addMegnetCollider", &CannonPowers::addMegnetCollider);
+  listen("stickTargetObjects", &CannonPowers::stickTargetObjects);
+  listen("ghostZombieAnim", &CannonPowers::ghostZombieAnim);
+  listen("TTRPower", &CannonPowers::TTRPower);
+  listen("levelSkipStuff", &CannonPowers::levelSkipStuff);
+}
+
+void CannonPowers::load(const Fields& fields) {
+  fields.read("a_GZIntiate", a_GZIntiate);
+  fields.read("a_GZLoop", a_GZLoop);
+  fields.read("a_GZFire", a_GZFire);
+  fields.read("a_TTRObj", a_TTRObj);
+  fields.read("a_BtnTap", a_BtnTap);
+}
+
+ObjectRef CannonPowers::bar() const { return levelHud()->child("BtnPowers"); }
+
+ObjectRef CannonPowers::button(std::string_view name) const { return bar()->findChild(name); }
+
+void CannonPowers::getPowerGemsValue() {
+  const int level = SocialHandler::specialMode.empty() ? cannon().levelNo : kSeasonalPriceLevel;
+  for (const SqlRow& row :
+       database().query("SELECT powerId, gamePrice FROM levelPowers WHERE leveId = ?", {level})) {
+    const int price = row[1].asInt();
+    switch (row[0].asInt()) {
+      case power_id::kTrajectory: trj_gems = price; break;
+      case power_id::kMagnet: magnet_gems = price; break;
+      case power_id::kGhost: ghost_gems = price; break;
+      case power_id::kTapToRemove: ttr_gems = price; break;
+      case power_id::kSticky: sticky_gems = price; break;
+      case power_id::kSkip: skip_gems = price; break;
+      default: break;
+    }
+  }
+}
+
+void CannonPowers::power_val() {
+  getPowerGemsValue();
+  const int level = cannon().levelNo;
+  for (const BarButton& entry : kBar) {
+    if (entry.introductionLevel != level) button(entry.name)->setLocalZ(kButtonDepth);
+  }
+  init_powers(scr_CannonMove::magnet_power, button("btnPowMgt"), magnet_gems);
+  init_powers(scr_CannonMove::ttr_power, button("btnPowTTR"), ttr_gems);
+  init_powers(scr_CannonMove::trj_power, button("btnPowTRJ"), trj_gems);
+  init_powers(scr_CannonMove::ghost_power, button("btnPowGZ"), ghost_gems);
+
+  const ObjectRef skip = button("btnPowSKIP");
+  if (isLastLevel(level)) {
+    scr_CannonMove::skip_power = kSkipOnLastLevel;
+    skip->sprite()->color = kDimmed;
+    skip->child("label")->setActive(false);
+    skip->child("qty_text")->setActive(false);
+  } else {
+    init_powers(scr_CannonMove::skip_power, skip, skip_gems);
+  }
+  if (const ObjectRef sticky = button("btnPowSticky"))
+    init_powers(scr_CannonMove::sticky_power, sticky, sticky_gems);
+}
+
+void init_powers(int power_val, ObjectRef power, int gems) {
+  const Ref<Sprite> look = power->sprite();
+  look->color = kWhite;
+  const ObjectRef label = power->child("label");
+  const ObjectRef price = label->child("qty_text");
+  const ObjectRef count = power->child("qty_text");
+
+  look->show(power_val == kNotOffered ? "power-locked" : power->name());
+  label->setActiveWithDescendants(power_val == kForSale || inEffect(power_val));
+  price->setActive(power_val == kForSale);
+  count->setActive(power_val > 0);
+  if (power_val == kForSale) {
+    label->sprite()->show("daimond-value");
+    setNumber(price, gems);
+  } else if (inEffect(power_val)) {
+    label->sprite()->show("sml-done-icon");
+  } else if (power_val > 0) {
+    setNumber(count, power_val);
+  }
+}
+
+void CannonPowers::powerTouchHandler(ObjectRef tapped) {
+  const std::string& name = tapped->name();
+  if (name == "btnPowTRJ") {
+    Tapped tap{tapped, scr_CannonMove::trj_power, trj_gems};
+    tapTrajectory(tap);
+  } else if (name == "btnPowMgt") {
+    Tapped tap{tapped, scr_CannonMove::magnet_power, magnet_gems};
+    tapMagnet(tap);
+  } else if (name == "btnPowSticky") {
+    Tapped tap{tapped, scr_CannonMove::sticky_power, sticky_gems};
+    tapSticky(tap);
+  } else if (name == "btnPowGZ") {
+    Tapped tap{tapped, scr_CannonMove::ghost_power, ghost_gems};
+    tapGhost(tap);
+  } else if (name == "btnPowSKIP") {
+    Tapped tap{tapped, scr_CannonMove::skip_power, skip_gems};
+    tapSkip(tap);
+  } else if (name == "btnPowTTR") {
+    Tapped tap{tapped, scr_CannonMove::ttr_power, ttr_gems};
+    tapRemove(tap);
+  }
+}
+
+void CannonPowers::feedback(ObjectRef tapped) {
+  punchButton(tapped);
+  owner().audio()->playOnce(a_BtnTap);
+}
+
+// With the gems, the same tap goes on to use what it bought.
+void CannonPowers::buyOrShop(Tapped& tap) {
+  if (canAfford(Currency::Gems, tap.price)) {
+    spend(Currency::Gems, tap.price);
+    tap.state = 1;
+  } else {
+    send(mainCamera(), "gpBuyPower", tap.button);
+    tap.state = kAwaitingPurchase;
+  }
+}
+
+void CannonPowers::tapTrajectory(Tapped& tap) {
+  if (tap.state == kForSale) {
+    feedback(tap.button);
+    buyOrShop(tap);
+  } else if (tap.state == kNotOffered) {
+    feedback(tap.button);
+    showLockedNote();
+  }
+  if (tap.state < 1) return;
+  feedback(tap.button);
+  TrajectoryStuff();
+  tap.state = kUsed;
+  init_powers(tap.state, tap.button, tap.price);
+  powerGoalCheck("GP_TRJ_5");
+}
+
+// Its goal is counted by the effect.
+void CannonPowers::tapMagnet(Tapped& tap) {
+  if (tap.state == kForSale) {
+    feedback(tap.button);
+    buyOrShop(tap);
+  } else if (tap.state == kNotOffered) {
+    feedback(tap.button);
+    showLockedNote();
+  }
+  if (tap.state < 1) return;
+  feedback(tap.button);
+  start(addMegnetCollider(), "addMegnetCollider");
+  tap.state = kUsed;
+  init_powers(tap.state, tap.button, tap.price);
+}
+
+void CannonPowers::tapSticky(Tapped& tap) {
+  feedback(tap.button);
+  if (tap.state == kForSale) {
+    buyOrShop(tap);
+  } else if (tap.state == kNotOffered) {
+    showLockedNote();
+  }
+  if (tap.state < 1) return;
+  start(stickTargetObjects(), "stickTargetObjects");
+  tap.state = kUsed;
+  init_powers(tap.state, tap.button, tap.price);
+}
+
+void CannonPowers::tapGhost(Tapped& tap) {
+  if (cannon().powGZ) return;
+  feedback(tap.button);
+  if (tap.state == kForSale) {
+    buyOrShop(tap);
+  } else if (tap.state < 0) {
+    showLockedNote();
+  }
+  if (tap.state >= 1) armGhostZombie();
+}
+
+void CannonPowers::tapSkip(Tapped& tap) {
+  if (tap.state == kForSale) {
+    feedback(tap.button);
+    buyOrShop(tap);
+  } else if (tap.state == kNotOffered) {
+    feedback(tap.button);
+    showLockedNote();
+  }
+  if (tap.state != 1) return;
+  scr_CannonMove::allowTouch = scr_CannonMove::allowCannonMove = 0;
+  feedback(tap.button);
+  destroy(find("p_TTRInst(Clone)"));
+  createSkipSaw();
+  start(levelSkipStuff(), "levelSkipStuff");
+  scr_CannonMove::allowCannonMove = 0;
+  tap.state = kUsed;
+  init_powers(tap.state, tap.button, tap.price);
+  powerGoalCheck("GP_Skip_3");
+}
+
+void CannonPowers::tapRemove(Tapped& tap) {
+  if (cannon().powTTR) return;
+  std::vector<ObjectRef> weapons;
+  for (const auto& marker : findAll<scr_KillingWeapons>()) weapons.push_back(marker->object());
+  if (weapons.empty()) return showNoWeaponNote(tap.button);
+
+  feedback(tap.button);
+  if (tap.state == kForSale) {
+    buyOrShop(tap);
+  } else if (tap.state < 0) {
+    showLockedNote();
+  }
+  if (tap.state < 1) return;
+  start(WeaponsPowerBlinkAnim(std::move(weapons)));
+  init_powers(tap.state, tap.button, tap.price);
+  powerGoalCheck("GP_TTR_7");
+  scr_CannonMove::powerCut = 1;
+}
+
+// The note resumes play through the shop's way back, which must not lead out of the level.
+void CannonPowers::showLockedNote() {
+  scr_CannonMove::allowTouch = scr_CannonMove::allowCannonMove = 0;
+  ShopDetails_Weapon::last_Screen.clear();
+  if (const auto note = createAlert<s_notEnoughNote>()) {
+    note->unit = "lockedPower";
+    note->location = "lockedPower";
+  }
+}
+
+void CannonPowers::showNoWeaponNote(ObjectRef tapped) {
+  punchButton(tapped);
+  ShopDetails_Weapon::last_Screen.clear();
+  if (const auto note = createAlert<s_notEnoughNote>()) {
+    note->unit = "TTRAlert";
+    note->location = "GamePlay";
+    openPopup(note->object());
+  }
+}
+
+void CannonPowers::powerGoalCheck(std::string_view goalName) {
+  auto& active = s_mainCamera::mlist_notCompletedGoals;
+  for (int slot = 0; slot < std::ssize(active); ++slot) {
+    goals& goal = active[slot];
+    if (goal.shortName == goalName) {
+      setGoalProgress(slot, goal.currentValue + 1);
+    } else if (goal.shortName == "GP_Any_Power_2" && previousPower != goalName) {
+      setGoalProgress(slot, goal.currentValue + 1);
+    } else if (goal.shortName == "GP_LC_Exact_Power_2" && previousPower != goalName) {
+      // The level's result judges this one.
+      previousPower = goalName;
+      ++goal.currentValue;
+    }
+  }
+}
+
+}  // namespace game

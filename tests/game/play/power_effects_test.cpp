@@ -1,0 +1,226 @@
+// The powers at work in a level, carried in from the power screen or bought with a tap.
+
+#include "game/contraptions/armed_marker.h"
+#include "game/play/cannon_powers.h"
+#include "game/play/power_purchase.h"
+#include "game/play/zombie.h"
+#include "game/powers/magnet_field.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/prefs.h"
+#include "game/shops/coin_shop.h"
+#include "support/level_test.h"
+
+namespace game {
+namespace {
+
+constexpr int kSkipPrice = 10;
+
+class Powers : public LevelTest {
+ protected:
+  static Ref<scr_CannonMove> cannon() { return findFirst<scr_CannonMove>(); }
+
+  // Only the skip among the powers, as on a level where nothing else is offered.
+  static void offerOnly(int& power, int state) {
+    for (int* each : {&scr_CannonMove::trj_power, &scr_CannonMove::magnet_power, &scr_CannonMove::ghost_power,
+                      &scr_CannonMove::ttr_power, &scr_CannonMove::skip_power}) {
+      *each = power_state::kNotOffered;
+    }
+    power = state;
+  }
+
+  // A tap on the bar's button, as the player gives it.
+  void tapPower(std::string_view button) {
+    run("wait for cannon");
+    tap(fmt::format("BtnPowers/{}", button));
+  }
+
+  void priceForLevel3(int powerId, int gems) {
+    sql(
+        fmt::format("INSERT INTO levelPowers (leveId, powerId, qty, price, unit, gamePrice, gameUnit) "
+                    "VALUES (3, {}, 1, 100, 1, {}, 2)",
+                    powerId, gems));
+  }
+};
+
+// The skip's zombies fly in front of the level, and its saw catches them from wherever the cannon stands.
+TEST_F(Powers, SkipWinsFromAnyCannonPlaceThroughAnyWall) {
+  const struct {
+    const char* cannon;
+    Vec3 place;
+  } places[] = {
+      {"p_Cannon", {-7, -4, -3}},         {"p_Cannon", {0, -4, -3}},         {"p_Cannon", {7, -4, -3}},
+      {"p_Cannon", {-7, 3, -3}},          {"p_Cannon", {7, 3.2f, -3}},       {"p_Cannon", {0, 2.5f, -3}},
+      {"p_Cannon3Root", {-5, -3.6f, -2}}, {"p_Cannon3Root", {5, -3.6f, -2}},
+  };
+  for (const auto& [name, place] : places) {
+    offerOnly(scr_CannonMove::skip_power, 1);
+    beginBuilding({{name, place}});
+    // A box all round the cannon, and a wall in front of the saw.
+    replaceResource("templates/cage", fmt::format(R"(<Object at="{} {} -2"><GamePlayObject/>
+        <Box size="3.6 0.3" offset="0 1.6"/><Box size="0.3 3.6" offset="-1.6 0"/>
+        <Box size="0.3 3.6" offset="1.6 0"/><Box size="16 0.3" offset="{} {}"/></Object>)",
+                                                  place.x, place.y, -place.x, 4.2f - place.y));
+    instantiate("cage");
+    scr_MC_Play::zombiTarget += 3;
+    wait(1.1);
+    tapPower("btnPowSKIP");
+    run("wait for won");
+    wait(1.5);
+    EXPECT_GE(scr_MC_Play::level_complete_called, scr_MC_Play::kPanelRequested)
+        << name << " at " << place.x << " " << place.y;
+    EXPECT_EQ(scr_MC_Play::zombiTarget, 0);
+    EXPECT_EQ(scr_CannonMove::skip_power, power_state::kUsed);
+    EXPECT_FALSE(find("p_LevelSkip_Update(Clone)"));
+    EXPECT_EQ(scr_CannonMove::allowCannonMove, 1);
+    // What leaving by the result panel would do.
+    find("otherScreen/balck_back")->setActive(false);
+  }
+  const ObjectRef wheeled = find("p_Cannon3Root(Clone)");
+  EXPECT_EQ(wheeled->position().z, 2);
+}
+
+TEST_F(Powers, ABoughtPowerIsChargedOnceAndTheGemsAreStored) {
+  progress(4);
+  prefs::TotalGems.set(25);
+  priceForLevel3(7, kSkipPrice);
+  offerOnly(scr_CannonMove::skip_power, power_state::kForSale);
+  buildWithSpareTarget();
+  EXPECT_EQ(find("btnPowSKIP/label/qty_text")->text()->value(), "10");
+  tapPower("btnPowSKIP");
+  EXPECT_EQ(s_mainCamera::Gems, 15);
+  EXPECT_EQ(prefs::TotalGems.get(), 15);
+  EXPECT_EQ(scr_CannonMove::skip_power, power_state::kUsed);
+  run("wait for won");
+  EXPECT_EQ(prefs::TotalGems.get(), 15);
+}
+
+// With too few gems the shop is asked for, and what it reports back decides.
+TEST_F(Powers, AShopPurchaseChargesOnceOrOffersThePowerAgain) {
+  priceForLevel3(2, 3);
+  offerOnly(scr_CannonMove::magnet_power, power_state::kForSale);
+  buildWithSpareTarget();
+  s_mainCamera::Gems = 2;
+  ShopDetails_Weapon::last_Screen = "goal";
+  tapPower("btnPowMgt");
+  EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kAwaitingPurchase);
+  wait(1);
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_TRUE(find("otherScreen/inapp"));
+  // The shop itself is not part of this test.
+  EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("LoadCoinData")));
+
+  send(mainCamera(), "resetPowerValues");
+  EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kForSale);
+  wait(0.6);
+  EXPECT_EQ(scr_CannonMove::allowTouch, 1);
+
+  scr_CannonMove::magnet_power = power_state::kAwaitingPurchase;
+  send(mainCamera(), "checkForInappPower");
+  EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kForSale);
+  EXPECT_EQ(s_mainCamera::Gems, 2);
+
+  scr_CannonMove::magnet_power = power_state::kAwaitingPurchase;
+  s_mainCamera::Gems = 10;
+  send(mainCamera(), "checkForInappPower");
+  send(mainCamera(), "checkForInappPower");
+  EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kUsed);
+  EXPECT_EQ(s_mainCamera::Gems, 7);
+  EXPECT_EQ(prefs::TotalGems.get(), 7);
+  wait(0.5);
+  EXPECT_TRUE(find("p_MgtSound(Clone)0"));
+}
+
+// A mover that has won one of its two targets holds only one more.
+TEST_F(Powers, TapToRemoveTakesOnlyTheTargetsThatAWeaponStillHolds) {
+  offerOnly(scr_CannonMove::ttr_power, 2);
+  beginBuilding({});
+  replaceResource("templates/LC_Objects/p_MovingObjectPair", R"(<Object tag="MovingObj">
+      <Object name="left" at="-2 0"><Object name="spindle" extends="weapon/saw-spindle"/></Object>
+      <Object name="right" at="2 0"><Object name="spindle" extends="weapon/saw-spindle"/></Object></Object>)");
+  build({{"p_MovingObjectPair", {2, 0, -2}}});
+  ASSERT_EQ(scr_MC_Play::zombiTarget, 2);
+  shoot({0, 0});
+  player().waitUntil([] { return scr_MC_Play::zombiTarget == 1; });
+  ASSERT_EQ(scr_MC_Play::zombiTarget, 1);
+
+  tapPower("btnPowTTR");
+  EXPECT_TRUE(cannon()->powTTR);
+  wait(0.2);
+  const int score = scr_MC_Play::newScore;
+  tap("right/spindle/p_Saw/ttrGO");
+  EXPECT_FALSE(cannon()->powTTR);
+  wait(0.5);
+  EXPECT_EQ(scr_MC_Play::newScore, score + 1000);
+  EXPECT_EQ(scr_MC_Play::zombiTarget, 0);
+  EXPECT_EQ(scr_CannonMove::ttr_power, 1);
+  EXPECT_EQ(find("btnPowTTR/qty_text")->text()->value(), "1");
+  run("wait for won");
+  EXPECT_FALSE(find("p_MovingObjectPair(Clone)"));
+}
+
+// With no weapon left to take, the power waits for another level.
+TEST_F(Powers, TapToRemoveWithoutAWeaponKeepsItsCharge) {
+  offerOnly(scr_CannonMove::ttr_power, 1);
+  buildWithSpareTarget();
+  ShopDetails_Weapon::last_Screen = "goal";
+  tapPower("btnPowTTR");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_FALSE(cannon()->powTTR);
+  EXPECT_EQ(scr_CannonMove::ttr_power, 1);
+  EXPECT_TRUE(find("alertPopup(Clone)"));
+}
+
+// The ghost flies straight at the finger, and costs no zombie.
+TEST_F(Powers, AGhostShotFliesStraightAndCostsNoZombie) {
+  offerOnly(scr_CannonMove::ghost_power, 1);
+  buildWithSpareTarget();
+  tapPower("btnPowGZ");
+  EXPECT_TRUE(cannon()->powGZ);
+  EXPECT_TRUE(find("a_GhostLine"));
+  player().tap(Vec2(4, 2));
+  const ObjectRef ghost = find("ZombieGhost1");
+  ASSERT_TRUE(ghost);
+  wait(0.1);
+  const Vec2 heading = glm::normalize(Vec2(4, 2) - Vec2(kCannonPlace));
+  EXPECT_NEAR(glm::length(ghost->body()->velocity()), 40, 0.5);
+  EXPECT_GT(glm::dot(glm::normalize(ghost->body()->velocity()), heading), 0.999);
+  wait(1.5);
+  EXPECT_EQ(scr_CannonMove::TotalZombies, scr_MC_Play::kZombiesPerLevel);
+  EXPECT_EQ(scr_CannonMove::ghost_power, 0);
+  EXPECT_FALSE(find("a_GhostLine"));
+  EXPECT_EQ(find("btnPowGZ/label/qty_text")->activeSelf(), true);
+}
+
+// Chosen on the power screen: the magnet marks each armed weapon once, and a zombie that flies into a field
+// stops dead.
+TEST_F(Powers, ACarriedInMagnetStopsAZombieNearItsWeapon) {
+  offerOnly(scr_CannonMove::magnet_power, power_state::kUsed);
+  build({{"p_Saw", {3, 3, -2}}});
+  wait(0.5);
+  const ObjectRef field = find("p_mgtCollider");
+  ASSERT_TRUE(field);
+  EXPECT_TRUE(field->isWithin(*find("p_Saw(Clone)")));
+  send(cannon()->object(), "addMegnetCollider");
+  wait(0.5);
+  EXPECT_EQ(findAll<scr_PowMegnet>().size(), 1u);
+
+  const ObjectRef zombie = makeZombie(1);
+  zombie->setPosition({0, 3, -2.1f});
+  cannon()->release(zombie, {20, 0}, 0);
+  player().waitUntil([&] { return glm::length(zombie->body()->velocity()) < 1; }, 1);
+  EXPECT_LT(glm::length(zombie->body()->velocity()), 1);
+  EXPECT_LT(zombie->position().x, 3);
+}
+
+TEST_F(Powers, ALockedPowerOrNoWeaponLeftGivesANoteThatLeadsBackIntoTheLevel) {
+  offerOnly(scr_CannonMove::skip_power, power_state::kNotOffered);
+  buildWithSpareTarget();
+  ShopDetails_Weapon::last_Screen = "goal";
+  tapPower("btnPowSKIP");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(scr_CannonMove::allowTouch, 0);
+  EXPECT_TRUE(find("alertPopup(Clone)"));
+}
+
+}  // namespace
+}  // namespace game
