@@ -1,5 +1,6 @@
 #include "game/powers/new_power_popup.h"
 
+#include "game/powers/power_emblem.h"
 #include "game/powers/power_ids.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
@@ -13,11 +14,6 @@ REGISTER_COMPONENT(s_newPowerUnlocked);
 
 namespace {
 
-constexpr float kHalvesStart = 15;
-constexpr float kHalvesSlide = 0.7f;
-constexpr float kFadeStep = 0.055f;
-constexpr float kFadeTick = 0.05f;
-constexpr float kSpinTime = 3;
 constexpr float kWaitingAlpha = 0.5f;
 
 struct Introduction {
@@ -33,10 +29,6 @@ constexpr Introduction kIntroductions[] = {
     {32, 4, "Ghost Zombie Passes Through All Obstacles,\nAim At Weapon."},
     {40, 5, "Tap On Any Hard To Shoot Weapon\nTo Remove It."},
 };
-
-void setAlphaOf(ObjectRef object, float alpha) {
-  if (const Ref<Sprite> sprite = object->sprite()) sprite->setAlpha(alpha);
-}
 
 }  // namespace
 
@@ -70,39 +62,7 @@ Routine s_newPowerUnlocked::open() {
 }
 
 Routine s_newPowerUnlocked::startAnimation(int unlockNumber) {
-  const ObjectRef rays = activePower->child("rays");
-  const ObjectRef left = inActivePower->child("power-left");
-  const ObjectRef right = inActivePower->child("power-right");
-  left->sprite()->show(fmt::format("power-{}-disable-left", unlockNumber));
-  right->sprite()->show(fmt::format("power-{}-disable-right", unlockNumber));
-  activePower->sprite()->show(fmt::format("power-{}-active", unlockNumber));
-  co_await seconds(0.5);
-
-  left->setLocalX(-kHalvesStart);
-  right->setLocalX(kHalvesStart);
-  inActivePower->setActive(true);
-  left->setActive(true);
-  right->setActive(true);
-  for (const ObjectRef& half : {left, right})
-    moveTo(half, {.x = 0}, {.time = kHalvesSlide, .ease = Ease::InQuint});
-  co_await seconds(kHalvesSlide);
-
-  playSound("PowerUnlockScreen");
-  child("unlocked_power")->setActive(true);
-  activePower->setActive(true);
-  const auto applyFade = [&](float value) {
-    setAlphaOf(left, 1 - value);
-    setAlphaOf(right, 1 - value);
-    setAlphaOf(activePower, value);
-    for (const ObjectRef& ray : rays->children()) setAlphaOf(ray, value);
-  };
-  for (float value = 0; value <= 1; value += kFadeStep) {
-    applyFade(value);
-    co_await seconds(kFadeTick);
-  }
-  co_await seconds(0.5);
-
-  rotateBy(activePower->childAt(0), -360, {.time = kSpinTime, .ease = Ease::Linear, .loop = Loop::Repeat});
+  co_await revealPowerEmblem(object(), unlockNumber, {.before = 0.5f, .after = 0.5f});
   allow_click = true;
   child("btn_continue")->sprite()->setAlpha(1);
 }

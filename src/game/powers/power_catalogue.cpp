@@ -37,6 +37,14 @@ int* cannonState(int powerId) {
   }
 }
 
+void giveFreePower(int powerId) {
+  int* const state = cannonState(powerId);
+  if (!state) return;
+  const bool usedOnce =
+      powerId == power_id::kGhost || powerId == power_id::kTapToRemove || powerId == power_id::kSkip;
+  *state = usedOnce ? 1 : power_state::kFreeInEffect;
+}
+
 int unlockValueOf(int powerId) { return prefs::power_unlocked[powerInfo(powerId).unlockNumber].get(); }
 
 void setUnlockValue(int powerId, int value) {

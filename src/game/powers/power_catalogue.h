@@ -31,6 +31,9 @@ std::vector<Power> readLevelPowers(int level);
 // The cannon's state field for a power (see play/power_state.h); null for ttb, which has none.
 int* cannonState(int powerId);
 
+// Gives a power free for this level: those that act once get one charge, the others are in effect throughout.
+void giveFreePower(int powerId);
+
 // The key that an introduced power's unlock value is kept in.
 int unlockValueOf(int powerId);
 void setUnlockValue(int powerId, int value);

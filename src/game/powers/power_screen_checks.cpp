@@ -4,6 +4,7 @@
 #include "game/menus/lab_map_scroll.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
+#include "game/powers/power_catalogue.h"
 #include "game/powers/power_overlay.h"
 #include "game/powers/power_screen.h"
 #include "game/powers/power_screen_parts.h"
@@ -165,16 +166,6 @@ void s_levelPower::closeEnergyNote() {
   energyPopUp = false;
 }
 
-void s_levelPower::checkForIntroducedPower() {
-  switch (introducePowerId) {
-    case power_id::kTrajectory: scr_CannonMove::trj_power = power_state::kFreeInEffect; break;
-    case power_id::kMagnet: scr_CannonMove::magnet_power = power_state::kFreeInEffect; break;
-    case power_id::kGhost: scr_CannonMove::ghost_power = 1; break;
-    case power_id::kTapToRemove: scr_CannonMove::ttr_power = 1; break;
-    case power_id::kSticky: scr_CannonMove::sticky_power = power_state::kFreeInEffect; break;
-    case power_id::kSkip: scr_CannonMove::skip_power = 1; break;
-    default: break;
-  }
-}
+void s_levelPower::checkForIntroducedPower() { giveFreePower(introducePowerId); }
 
 }  // namespace game
