@@ -5,6 +5,16 @@
 
 namespace game {
 
+// The runs of good wins that ask for a review, kept in memory only: starsInaRaw by the lab map, the others by
+// the win panel. Counts a win of `level` with `stars` into them, and says whether it asks. Once a level has
+// been lost in this run of the app, every win starts them again, unless the win run had already asked.
+struct ReviewRuns {
+  int& starsInaRaw;     // three-star wins in a row above level 15
+  int& levelsInARaw;    // wins from level 20 on; 100 once they asked for a review
+  int& continuousStar;  // 1 once five three-star wins in a row asked for one
+};
+bool countWinIntoRuns(ReviewRuns runs, int level, int stars);
+
 // The panel that ends a won level, "menu/level_completed". It is made at the first win and reused for
 // every later one; "init_levelComplete" opens it, once for each win.
 class s_level_completed : public Popup {
@@ -22,8 +32,8 @@ class s_level_completed : public Popup {
   bool hiScoreFlag = false;        // a stored best was there to beat
   bool condition_checked = false;  // a review is due at the next Next
   int lessGorePopupShowed = 0;
-  int levelsInARaw = 0;          // wins from level 20 on; 100 once they asked for a review
-  int continuousStar = 0;        // 1 once five three-star wins in a row asked for one
+  int levelsInARaw = 0;  // see ReviewRuns
+  int continuousStar = 0;
   bool isVieoEndCalled = false;  // the panel's video has paid
 
   s_level_completed();

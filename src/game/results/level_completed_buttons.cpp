@@ -10,6 +10,7 @@
 #include "game/results/leave_level.h"
 #include "game/results/less_gore_hint.h"
 #include "game/results/level_completed.h"
+#include "game/results/level_failed.h"
 #include "game/results/level_save.h"
 #include "game/results/run_of_losses.h"
 #include "game/shell/app_hub.h"
@@ -31,6 +32,7 @@ constexpr int kWinRunAsksAbove = 33;
 constexpr int kWinRunLength = 14;
 constexpr int kWinRunAsked = 100;
 constexpr int kWinRunStopsCounting = 69;
+constexpr int kWinRunKeptAfterLoss = 50;
 
 // Drops the progress of a run of three-star first clears.
 void resetThreeStarGoal() {
@@ -189,24 +191,34 @@ Routine s_level_completed::callLessGorePopUp() {
 
 Routine s_level_completed::defaultCase() { co_await leaveToPowerScreen(object(), std::string(kReturnKey)); }
 
-void s_level_completed::checkConditions(int level) {
-  int& starsInaRaw = labMapScreen()->get<s_menu>()->starsInaRaw;
+bool countWinIntoRuns(ReviewRuns runs, int level, int stars) {
+  bool asks = false;
+  if (s_level_failed::resetConditions == 1) {
+    if (runs.levelsInARaw < kWinRunKeptAfterLoss) runs.levelsInARaw = 0;
+    runs.starsInaRaw = 0;
+  }
   if (level > kStarRunFrom) {
-    if (star_val != 3 || continuousStar != 0) {
-      starsInaRaw = 0;
-    } else if (++starsInaRaw > kStarRunLength) {
-      condition_checked = true;
-      starsInaRaw = 0;
-      continuousStar = 1;
+    if (stars != 3 || runs.continuousStar != 0) {
+      runs.starsInaRaw = 0;
+    } else if (++runs.starsInaRaw > kStarRunLength) {
+      asks = true;
+      runs.starsInaRaw = 0;
+      runs.continuousStar = 1;
     }
   }
-  if (levelsInARaw <= kWinRunStopsCounting && level >= kWinRunFrom) {
-    ++levelsInARaw;
-    if (levelsInARaw > kWinRunLength && level > kWinRunAsksAbove) {
-      levelsInARaw = kWinRunAsked;
-      condition_checked = true;
+  if (runs.levelsInARaw <= kWinRunStopsCounting && level >= kWinRunFrom) {
+    ++runs.levelsInARaw;
+    if (runs.levelsInARaw > kWinRunLength && level > kWinRunAsksAbove) {
+      runs.levelsInARaw = kWinRunAsked;
+      asks = true;
     }
   }
+  return asks;
+}
+
+void s_level_completed::checkConditions(int level) {
+  const ReviewRuns runs{labMapScreen()->get<s_menu>()->starsInaRaw, levelsInARaw, continuousStar};
+  if (countWinIntoRuns(runs, level, star_val)) condition_checked = true;
 }
 
 }  // namespace game
