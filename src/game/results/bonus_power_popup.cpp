@@ -2,14 +2,12 @@
 
 #include <array>
 
-#include "game/menus/lab_map_scroll.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
 #include "game/powers/power_catalogue.h"
 #include "game/powers/power_emblem.h"
 #include "game/powers/power_ids.h"
-#include "game/powers/power_screen_parts.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/ui/labels.h"
@@ -90,7 +88,6 @@ Routine k_BonusPopupScreenScript::OnContinue() {
   scr_MC_Play::zombiTarget = 0;
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
   prefs::last_played_level.set(currentLevel());
-  s_menu_scroll::do_click = kMenusHeldOverResults;
   beginLevel();
   closePopup(object(), kClose);
   co_return;

@@ -80,6 +80,8 @@ TEST_F(BonusPowerPopup, GivesTheFreePowerOnceAndItsOkBuildsTheLevel) {
   EXPECT_EQ(prefs::last_played_level.get(), kLevel);
   EXPECT_EQ(retriesOnRecord(), retries);
   EXPECT_GT(scr_MC_Play::zombiTarget, 0);
+  // The level's own buttons are back.
+  run("tap pause \n wait 1 \n expect object btn_resume");
 }
 
 TEST_F(BonusPowerPopup, TheBackKeyWaitsForTheEmblemAndThenStartsAtOnce) {
