@@ -55,10 +55,6 @@ class BonusPowerPopup : public GameTest {
   static int retriesOnRecord() {
     return database().queryValue("SELECT totalRetry FROM levelInfo WHERE id = ?", {kLevel}).asInt();
   }
-  // Until the in-level powers answer the cannon's messages, their absence is logged.
-  void takeMissingReceivers() {
-    EXPECT_THAT(takeProblems(), testing::Each(testing::HasSubstr("Missing receiver")));
-  }
 };
 
 TEST_F(BonusPowerPopup, GivesTheFreePowerOnceAndItsOkBuildsTheLevel) {
@@ -73,10 +69,11 @@ TEST_F(BonusPowerPopup, GivesTheFreePowerOnceAndItsOkBuildsTheLevel) {
   // Not before the emblem is in colour.
   run("tap btn_continue \n wait 0.7 \n expect object powerUnlocked \n expect no object Zombie1");
   run("wait 1.5 \n tap btn_continue \n tap btn_continue \n wait for cannon \n wait 1");
-  takeMissingReceivers();
   run("expect no object powerUnlocked \n expect text \"0\"");
   EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kRunning);
-  EXPECT_EQ(scr_CannonMove::trj_power, power_state::kFreeInEffect);
+  // The level begins with the power at work.
+  EXPECT_TRUE(power_state::inEffect(scr_CannonMove::trj_power));
+  run("expect object p_trjLine");
   EXPECT_EQ(prefs::last_played_level.get(), kLevel);
   EXPECT_EQ(retriesOnRecord(), retries);
   EXPECT_GT(scr_MC_Play::zombiTarget, 0);
@@ -89,10 +86,8 @@ TEST_F(BonusPowerPopup, TheBackKeyWaitsForTheEmblemAndThenStartsAtOnce) {
   run("back \n wait 0.5 \n expect object powerUnlocked \n expect no object Zombie1");
   // No button to squash: the level is built at once.
   run("wait 1.5 \n back \n wait 0.1");
-  takeMissingReceivers();
   EXPECT_GT(scr_MC_Play::zombiTarget, 0);
   run("wait for cannon \n wait 1 \n expect no object powerUnlocked");
-  takeMissingReceivers();
 }
 
 }  // namespace

@@ -77,8 +77,7 @@ TEST_F(WinWhilePaused, ResumingOpensOnePanelWithWorkingButtons) {
     run("tap btn_close \n wait 2");
     EXPECT_TRUE(levelGridScreen()->active());
     EXPECT_FALSE(inLevel());
-    // The show of the bonus phase is the cannon's.
-    EXPECT_THAT(takeProblems(), testing::Each(testing::HasSubstr("bonusZombieAnimation")));
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
   }
 }
 
