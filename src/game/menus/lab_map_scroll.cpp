@@ -19,6 +19,7 @@ namespace game {
 namespace {
 
 constexpr float kMirroredSegmentZ = 0.1f;
+constexpr Vec3 kCountersOnTheMap{-0.681f, 0.62f, 0};
 constexpr float kSwipeTime = 0.5f;
 
 // The windows of strip positions that a swipe pages between, and where a swipe from each leads.
@@ -124,6 +125,7 @@ void s_menu_scroll::setActive() {
   scr_MC_Play::game_mode = scr_MC_Play::kInMenus;
   send(owner().parent(), "count_star");
   mainCamera()->audio()->volume = 1;
+  sceneObject("menu/buttons")->setLocalPosition(kCountersOnTheMap);
 
   drawLab(1, true);
   guarded([] { drawLab(kSeasonalLab, prefs::episod_status[kSeasonalLab].get() != 0); });

@@ -24,6 +24,8 @@ constexpr int kStarsPerLab = 3 * kSlots;
 constexpr float kPageWidth = 18;
 constexpr float kHintBob = 0.4f;
 constexpr float kHintTime = 0.8f;
+// The counters move right to leave room for the back button.
+constexpr Vec3 kCountersOnTheGrid{0.73f, 0.62f, 0};
 
 ObjectRef levelScreen() { return sceneObject("menu/level_screen"); }
 
@@ -87,6 +89,7 @@ void s_level_lock::fill_data() {
   active_level->setParent(screen);
   level_flag = false;
   s_menu_scroll::do_click = 0;
+  sceneObject("menu/buttons")->setPosition(kCountersOnTheGrid);
   active_level->setActive(false);
   placeSlots();
 

@@ -111,6 +111,8 @@ void s_levelPower::power_init() {
   if (!inLevel()) {
     sceneObject("menu/buttons")->setActiveWithDescendants(false);
     sceneObject("menu/btn_energy")->setActiveWithDescendants(false);
+    // Its own back button stands there; the grid's would peek out beside the coin counter.
+    sceneObject("menu/level_screen/btn_back_level")->setActive(false);
   }
   showData();
   play_clicked = false;
