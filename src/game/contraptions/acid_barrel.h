@@ -12,6 +12,8 @@ class scr_BarrelAcid : public TargetWeapon {
   void onStart() override;
   void onTriggerEnter(const Contact& contact) override;
   void onLeftView() override { leaveLevel({.hintDepth = -7}); }
+  // It kills from a trigger as the sickle does, and the sticky power holds it alike.
+  bool stickyHolds() const override { return true; }
 
  private:
   MagnetMarker magnetMarker() const override { return {.at = {0, 1.5f, 0.5f}}; }

@@ -50,6 +50,8 @@ class scr_GearCollider : public TargetWeapon {
     start(killZombie(Kill(contact)));
   }
 
+  bool magnetTakesFirstOnly() const override { return true; }
+
  private:
   MagnetMarker magnetMarker() const override { return {.at = {0, 0.7f, 0}}; }
   std::string_view mildKillClip() const override { return "Zombie Scream/ZombieScreamCrush-Gore"; }

@@ -34,6 +34,8 @@ class scr_landmine : public TargetWeapon {
   }
 
   void onLeftView() override { leaveLevel({}); }
+  bool magnetTakesFirstOnly() const override { return true; }
+  bool stickyHolds() const override { return true; }
 
  private:
   MagnetMarker magnetMarker() const override { return {.at = {0, 0.5f, 0.5f}}; }

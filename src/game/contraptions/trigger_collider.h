@@ -11,6 +11,7 @@ class scr_trigger_collider : public TargetWeapon {
   void onStart() override;
   void onTriggerEnter(const Contact& contact) override;
   void onLeftView() override { leaveLevel({.hintDepth = -7}); }
+  bool stickyHolds() const override { return true; }
 
  private:
   MagnetMarker magnetMarker() const override;

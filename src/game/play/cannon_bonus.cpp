@@ -2,6 +2,7 @@
 // of the view. All of it sits under one object, which a tap removes at once; the level pays the same bonus
 // either way.
 
+#include "engine/physics/physics_world.h"
 #include "game/play/cannon.h"
 #include "game/play/game_play_object.h"
 #include "game/play/level_controller.h"
@@ -36,9 +37,14 @@ const BonusWeapon kBonusWeapons[] = {
 constexpr Vec3 kLoadingPlaces[] = {
     {1.15f, 0.4f, 0.2f}, {1.6f, 0.3f, 0.4f}, {0.9f, 0, 0.2f}, {1.55f, -0.2f, 0.4f}, {1, -0.4f, 0.2f}};
 
-// With this lift a body's whole figure passes through the target point, falling under gravity.
+// Each body is aimed at its target T by the velocity k x (D.x, D.y + lift), D = T - cannon. Under gravity g
+// it then reaches x = T.x after 1 / k seconds, at height D.y + lift / k - g / (2 k^2): through T when
+// k = sqrt(g / (2 lift)), 0.866 for the lift 6.54 (two thirds of g). Four times the velocity on the root
+// alone would not do: the root is about a third of the figure and the limbs start at rest, so the whole
+// would fly at 1.36 times the velocity and pass some 4 units over the weapon. Every part is given k times
+// the velocity instead, and the figure flies as one through its target.
 constexpr float kBonusLift = 6.5400004f;
-constexpr float kBonusSpeedShare = 0.8660254f;
+const float kBonusSpeedShare = std::sqrt(kGravity / (2 * kBonusLift));
 constexpr float kBonusSpin = 7;
 constexpr float kShowImpulse = 80;
 constexpr float kShowSpin = -35;
