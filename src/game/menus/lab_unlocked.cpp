@@ -11,29 +11,13 @@
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
+#include "game/shops/shop_counters.h"
 #include "game/social/social_facade.h"
 #include "game/ui/labels.h"
 #include "game/ui/screens.h"
 
 namespace game {
 namespace {
-
-// The shop and balance counters count per lab: every unlock starts them afresh.
-constexpr std::array<const char*, 15> kPerLabCounters{"shopVisitedCount",
-                                                      "coinsItemClickedCount",
-                                                      "gemsItemClickedCount",
-                                                      "zombiesItemClickedCount",
-                                                      "coinsItemPurchasedCount",
-                                                      "gemsItemPurchasedCount",
-                                                      "zombiesItemPurchasedCount",
-                                                      "coinsEarned",
-                                                      "coinsPurchased",
-                                                      "coinsSpend",
-                                                      "coinsBalance",
-                                                      "gamesEarned",
-                                                      "gemsPurchased",
-                                                      "gemsSpend",
-                                                      "gemsBalance"};
 
 // The labs whose unlock completes a goal that was never shown, by that goal's id.
 struct UnannouncedGoal {
@@ -97,7 +81,7 @@ void s_episodUnlocked::recordUnlock(int lab) {
   // Stored now and left so: ending the game before the map's animation keeps the lab open.
   prefs::episod_status[lab].set(1);
 
-  for (const char* counter : kPerLabCounters) IntPreference{counter}.set(0);
+  resetShopCounters();
   if (!prefs::labUnlockResponce.get().empty()) prefs::labUnlockResponce.set("");
   showSheet(backdrop());
 }

@@ -15,6 +15,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
+#include "game/shops/shop_counters.h"
 #include "game/social/social_handler.h"
 #include "game/ui/labels.h"
 #include "platform/device.h"
@@ -25,27 +26,6 @@ namespace {
 constexpr IntPreference allLevelCompletedCount{"allLevelCompletedCount"};  // 1 once it has opened
 constexpr IntPreference threeStarCount_episod{"3starCount_episod_{}"};     // gems paid in that lab
 constexpr float kPercentForThreeStars = 85;
-
-// Shop counters that start afresh once every level is done.
-constexpr const char* kShopCounters[] = {"shopVisitedCount",
-                                         "coinsItemClickedCount",
-                                         "gemsItemClickedCount",
-                                         "zombiesItemClickedCount",
-                                         "coinsItemPurchasedCount",
-                                         "gemsItemPurchasedCount",
-                                         "zombiesItemPurchasedCount",
-                                         "coinsEarned",
-                                         "coinsPurchased",
-                                         "coinsSpend",
-                                         "coinsBalance",
-                                         "gamesEarned",
-                                         "gemsPurchased",
-                                         "gemsSpend",
-                                         "gemsBalance"};
-
-void resetShopCounters() {
-  for (const char* key : kShopCounters) IntPreference{key}.set(0);
-}
 
 }  // namespace
 
