@@ -123,7 +123,11 @@ constexpr PanelRoute kPanelRoutes[] = {
 Routine returnInLevel(ObjectRef leaving) {
   const std::string target = std::exchange(ShopDetails_Weapon::last_Screen, "");
   const auto route = std::ranges::find(kPanelRoutes, target, &PanelRoute::target);
-  co_await (route == std::end(kPanelRoutes) ? returnToLevel(leaving) : route->go(leaving));
+  if (route == std::end(kPanelRoutes)) {
+    co_await returnToLevel(leaving);
+  } else {
+    co_await route->go(leaving);
+  }
 }
 
 Routine returnToPowerScreen(ObjectRef leaving) {
