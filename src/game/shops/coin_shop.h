@@ -1,19 +1,64 @@
 #pragma once
 
+#include <vector>
+
 #include "game/common.h"
+#include "game/services/video_offer.h"
+#include "game/shops/catalogue.h"
+#include "game/ui/popup.h"
 
 namespace game {
 
 // What "LoadCoinData" takes. The last two are for a player who has run short.
 enum ShopPage { kCoinsPage = 1, kGemsPage = 2, kOutOfCoinsPage = 3, kOutOfGemsPage = 4 };
 
-// The coins-and-gems shop.
-class ShopDetails_Weapon : public Behaviour {
+// The coins-and-gems shop, on "otherScreen/inapp", which holds the open page as its only child. A pack that
+// is tapped is credited at once, and the success popup then finishes the trade that sent the player here;
+// leaving without one goes back through the return router (shop_router.cpp).
+//
+// The discounted shop derives from it and only changes the terms of each pack, in applyTerms().
+class ShopDetails_Weapon : public Popup {
  public:
   static inline std::string last_Screen;         // where a shop returns to, and the trade it finishes there
   static inline std::string last_Screen_energy;  // "coins" or "gems": what an interrupted refill is paid in
-  static inline bool XMlDownloaded = false;      // the catalogue has been read
+  static inline bool XMlDownloaded = false;      // a copy of the catalogue was fetched in this run
   static inline bool purchaseFailed = false;
+
+  ShopDetails_Weapon();
+  void onEnable() override;
+  void onDisable() override;
+
+  void LoadCoinData(int inAppValue);
+  // Credits the pack with that product id, and announces it.
+  void OnPurchaseCompleted(const std::string& InApp_ProductId);
+
+ protected:
+  // The price and quantities that a pack of the catalogue is sold at here.
+  virtual void applyTerms(CataloguePack& /*pack*/) const {}
+
+ private:
+  Routine prepare(ObjectRef screen);
+  Routine tapPack(ObjectRef buy);
+  Routine tapVideo(ObjectRef button);
+  void payVideoBonus();
+  void videoFailed();
+  Routine countUp(int from, int to);
+  Routine leave(ObjectRef screen);
+  // The return router: closes `go` and reopens what last_Screen names.
+  Routine OnBackPress(ObjectRef go);
+
+  bool onGemsPage() const { return isPressGems; }
+  ObjectRef openPage() const;
+
+  ObjectRef _InAppCoins;
+  ObjectRef _InAppGems;
+  bool isPressCoins = false;
+  bool isPressGems = false;
+  int animateButton = 0;  // the back key asked: the router does not squash the back button
+  std::vector<CataloguePack> packs_;
+  bool packsShown_ = false;  // a tap before the packs are in place is ignored
+  std::string InAppProductId;
+  VideoOffer video_{this};
 };
 
 }  // namespace game

@@ -105,9 +105,7 @@ TEST_F(Powers, AShopPurchaseChargesOnceOrOffersThePowerAgain) {
   EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kAwaitingPurchase);
   wait(1);
   EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
-  EXPECT_TRUE(find("otherScreen/inapp"));
-  // The shop itself is not part of this test.
-  EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("LoadCoinData")));
+  EXPECT_TRUE(find("otherScreen/inapp/gems_inApp(Clone)"));
 
   send(mainCamera(), "resetPowerValues");
   EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kForSale);

@@ -1,0 +1,163 @@
+// The way back from the coins-and-gems shop, or from an alert over it, to the screen that sent the player:
+// one route for each value of ShopDetails_Weapon::last_Screen, which every route empties.
+
+#include <algorithm>
+
+#include "game/energy_goals/energy_popup.h"
+#include "game/menus/lab_map.h"
+#include "game/menus/lab_map_scroll.h"
+#include "game/play/level_controller.h"
+#include "game/powers/power_screen.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/labs.h"
+#include "game/shell/menu_hub.h"
+#include "game/shell/prefs.h"
+#include "game/shops/coin_shop.h"
+#include "game/shops/shop_returns.h"
+#include "game/ui/screens.h"
+
+namespace game {
+namespace {
+
+void closeIfThere(ObjectRef go, float time) {
+  if (go) closePopup(go, time);
+}
+
+Routine byPlayMode(ObjectRef go) {
+  if (inLevel()) {
+    scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
+    co_await returnToLevel(go);
+  } else {
+    co_await returnToMenus(go, kCloseOrdinary);
+  }
+}
+
+Routine toWantMoreEnergy(ObjectRef go) {
+  closeIfThere(go, kStacked);
+  co_await seconds(kStacked);
+  s_energy_pop_up::lastScreen = "power_screen_Energy";
+  openPopup("prefab/WantMoreEnergy", kStacked);
+}
+
+// The menus' energy counter sent the player: its popup again, as the energy now stands.
+Routine toEnergyOffer(ObjectRef go) {
+  closeIfThere(go, kStacked);
+  co_await seconds(kStacked);
+  s_energy_pop_up::lastScreen = "MainScreen";
+  if (s_mainCamera::energy <= 0) {
+    if (!find("energy_pop_up(Clone)")) openPopup("prefab/energy_pop_up", kOpenOrdinary);
+  } else if (s_mainCamera::energy < s_mainCamera::FullEnergy) {
+    openPopup("prefab/WantMoreEnergy", kStacked);
+  } else if (labMapScreen()->active() || levelGridScreen()->active()) {
+    s_menu_scroll::release();
+  } else if (powerScreen()->active()) {
+    send(powerScreen(), "showData");
+  }
+}
+
+Routine toLevelGrid(ObjectRef go) {
+  closeIfThere(go, kCloseOrdinary);
+  s_menu_scroll::release();
+  co_return;
+}
+
+// The level was left for want of energy: the lab map.
+Routine toLabMapAfterLevel(ObjectRef go) {
+  closeIfThere(go, kCloseOrdinary);
+  co_await seconds(kCloseOrdinary);
+  scr_MC_Play::game_mode = scr_MC_Play::kInMenus;
+  enterMenus();
+  showLabMap();
+  s_menu_scroll::release();
+}
+
+Routine toPrizeWheel(ObjectRef go) {
+  closeIfThere(go, kStacked);
+  co_await seconds(kStacked);
+  openPopup("prefab/DailySpin_Root", kStacked);
+  sceneObject("otherScreen/FB_Black")->setActive(false);
+}
+
+Routine toGoals(ObjectRef go) {
+  closeIfThere(go, kStacked);
+  co_await seconds(kStacked);
+  openPopup("prefab/goalScreen", kStacked);
+}
+
+Routine toLabMap(ObjectRef go) {
+  closeIfThere(go, kCloseOrdinary);
+  co_await seconds(kStacked);
+  setLabMapLive(true);
+  refreshLabMap();
+  s_menu_scroll::release();
+}
+
+Routine toLabPass(ObjectRef go) {
+  constexpr float kWait = 0.2f;
+  closeIfThere(go, kStacked);
+  co_await seconds(kWait);
+  if (const ObjectRef pass = find("labPass_pop_up_New(Clone)")) {
+    moveTo(pass, {.x = 0}, {.time = kStacked, .ease = Ease::InBack});
+  } else {
+    openPopup("prefab/labPass_pop_up_New", kStacked);
+  }
+}
+
+Routine toSeasonalPrompt(ObjectRef go) {
+  closeIfThere(go, kCloseOrdinary);
+  s_menu_scroll::release();
+  co_return;
+}
+
+struct Route {
+  std::string_view target;
+  Routine (*go)(ObjectRef go);
+};
+
+constexpr Route kRoutes[] = {
+    {"", byPlayMode},
+    {"power_screen", returnToPowerScreen},
+    {"power_screen_Energy", toWantMoreEnergy},
+    {"MainScreen", toEnergyOffer},
+    {"level_screen", toLevelGrid},
+    {"level_completed", toLabMapAfterLevel},
+    {"level_failed", toLabMapAfterLevel},
+    {"zombie_Completed", returnToWinPanel},
+    {"zombie_Failed", returnToLossPanel},
+    {"dailySpin", toPrizeWheel},
+    {"goal_click", toGoals},
+    {"goalScreen", toGoals},
+    {"LabUnlockInapp", toLabMap},
+    {"EpisodInApp", toLabMap},  // the lab pass
+    {"labPassConnectionError", toLabPass},
+    {"halloweenUnlock", toSeasonalPrompt},
+    {"halloweenLevelComplete", toSeasonalPrompt},
+};
+
+// A target that has no route here goes back as if none had been written.
+const Route& routeFor(std::string_view target) {
+  const auto route = std::ranges::find(kRoutes, target, &Route::target);
+  return route == std::end(kRoutes) ? kRoutes[0] : *route;
+}
+
+}  // namespace
+
+Routine ShopDetails_Weapon::OnBackPress(ObjectRef go) {
+  allow_click = false;
+  prefs::gemsIAPLocation.set("");
+  prefs::coinIAPLocation.set("");
+  if (const ObjectRef back = find("btn_back"); back && animateButton == 0) {
+    playOwnSound(object());
+    punchButton(back);
+    co_await seconds(0.5);
+  }
+  animateButton = 0;
+  sendOptional(mainCamera(), "resetPowerValues");
+  s_levelPower::levelPower_Active = false;
+  s_menu::episod_no = labOf(currentLevel());
+  const Route& route = routeFor(last_Screen);
+  last_Screen.clear();
+  co_await route.go(go);
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+// Every screen that can send the player to a shop, left by backing out and by taking a pack: the screen
+// comes back and works, and the pack is credited once.
+
+#include "game/play/cannon.h"
+#include "game/play/level_controller.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/prefs.h"
+#include "game/shops/coin_shop.h"
+#include "game/ui/screens.h"
+#include "support/level_test.h"
+
+namespace game {
+namespace {
+
+enum class Leave { Back, Buy };
+
+struct Road {
+  const char* name;
+  int progress;       // the levels won before
+  const char* setUp;  // preferences, after the launch
+  const char* open;   // real taps, up to the open shop
+  const char* shop;   // its page or popup
+  const char* buy;    // the pack taken
+  const char* back;   // the way out without one
+  const char* works;  // what shows that the screen came back alive
+  const IntPreference* wallet;
+  int pack;  // what the pack adds to it
+};
+
+constexpr IntPreference kZombies = prefs::ZombiePack;
+
+constexpr Road kRoads[] = {
+    {"LabMapCoins", 12, "", "tap btn_coins", "coins_inApp", "btnCoinsId_02/btn_buy_02",
+     "coins_inApp/btn_back", "wait for map \n tap btn_coins \n wait for coins_inApp/btn_back", nullptr, 500},
+    {"LabMapGems", 12, "", "tap btn_gems", "gems_inApp", "btnGemsId_02/btn_buy_02", "gems_inApp/btn_back",
+     "wait for map \n tap btn_gems \n wait for gems_inApp/btn_back", nullptr, 20},
+    {"LabMapZombieShop", 12, "pref ZPReload int 1", "tap btn_shop_main", "zombie_shop",
+     "btnCoinsId_01/btn_buy_01", "zombie_shop/btn_close",
+     "wait for map \n tap btn_shop_main \n wait for zombie_shop/btn_close", &kZombies, 10},
+    {"PowerScreen", 41, "", "choose 41 \n wait 1.5 \n tap btn_trejectory/btn_plus", "coins_inApp",
+     "btnCoinsId_02/btn_buy_02", "coins_inApp/btn_back",
+     "expect text \"Pick Boosts For This Level\" \n tap btn_home \n wait for map", nullptr, 500},
+    {"WinPanel", 12, "pref ZPReload int 1",
+     "enter 3 \n shoot 4 1.2 \n wait 2.5 \n shoot 4 -2 \n wait for won \n wait 4 \n tap "
+     "level_completed/btn_shop",
+     "zombie_shop", "btnCoinsId_01/btn_buy_01", "zombie_shop/btn_close",
+     "wait for level_completed/btn_shop \n tap level_completed/btn_shop \n wait for zombie_shop/btn_close",
+     &kZombies, 10},
+    {"LossPanel", 12, "pref ZPReload int 1",
+     "enter 10 tests/resources/levels/spike-on-ledge.xml \n shoot 0 -1.9 \n wait for lost \n wait for "
+     "p_LevalFailInst "
+     "\n tap 0 -3 \n wait 1.5 \n tap level_failed/btn_shop",
+     "zombie_shop", "btnCoinsId_01/btn_buy_01", "zombie_shop/btn_close",
+     "wait for level_failed/btn_shop \n tap level_failed/btn_shop \n wait for zombie_shop/btn_close",
+     &kZombies, 10},
+    {"RunningLevel", 12, "pref ZPReload int 1 \n pref ZombiePack int 0",
+     "enter 3 \n wait for cannon \n tap btnzombiePack", "zombie_shop", "btnCoinsId_01/btn_buy_01",
+     "zombie_shop/btn_close", "shoot 4 1.2 \n wait 1 \n expect text \"11\"", &kZombies, 10},
+};
+
+class ShopRoad : public GameTest, public testing::WithParamInterface<std::tuple<Road, Leave>> {
+ protected:
+  const Road& road() const { return std::get<0>(GetParam()); }
+  bool buys() const { return std::get<1>(GetParam()) == Leave::Buy; }
+  int held() const {
+    return road().wallet ? road().wallet->get() : static_cast<int>(s_mainCamera::Coins + s_mainCamera::Gems);
+  }
+};
+
+TEST_P(ShopRoad, ComesBackToAWorkingScreenAndPaysOnce) {
+  progress(road().progress);
+  launchToMap();
+  if (*road().setUp) run(road().setUp);
+  run(road().open);
+  run(fmt::format("wait for {0} \n wait 1.5", road().shop));
+  const int before = held();
+  if (buys()) {
+    // A second tap on the pack, and on OK, changes nothing.
+    run(fmt::format("tap {0} \n tap {0} \n wait for alertPopup/btn_ok \n tap alertPopup/btn_ok", road().buy));
+    player().tap(Vec2(0, -1.5));
+  } else {
+    run(fmt::format("tap {}", road().back));
+  }
+  wait(2);
+  EXPECT_EQ(held(), before + (buys() ? road().pack : 0));
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(shopContainer()->childCount(), 0);
+  run(fmt::format("expect no object {} \n expect no object alertPopup", road().shop));
+  run(road().works);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ShopRoad,
+                         testing::Combine(testing::ValuesIn(kRoads),
+                                          testing::Values(Leave::Back, Leave::Buy)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param).name,
+                                              std::get<1>(info.param) == Leave::Buy ? "Buy" : "Back");
+                         });
+
+}  // namespace
+}  // namespace game
