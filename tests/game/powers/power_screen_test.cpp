@@ -1,11 +1,17 @@
 #include "game/powers/power_screen.h"
 
+#include "engine/resources/resources.h"
+#include "game/energy_goals/goals_screen.h"
+#include "game/menus/lab_map_scroll.h"
+
 #include "game/play/cannon.h"
 #include "game/powers/power_screen_parts.h"
 #include "game/shell/app_hub.h"
+#include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/ui/screens.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 
 namespace game {
 namespace {
@@ -79,6 +85,37 @@ TEST_F(PowerScreen, AVideoWonPowerThatTheLevelDoesNotSellStillGivesACharge) {
   EXPECT_EQ(prefs::getvideopower.get(), 4);
   EXPECT_EQ(prefs::videoghostpower.get(), 1);
   EXPECT_EQ(scr_CannonMove::ghost_power, 1);
+}
+
+// The goals screen is a stand-in here: what is tested is that the way back leads to it, and leaves nothing of
+// the level behind for the next opening.
+TEST_F(PowerScreen, OpenedFromTheGoalsListItsWayBackLeadsThereWithTheSlotsAtRest) {
+  TemporaryFolder files;
+  if (!templateExists("prefab/goalScreen"))
+    engine::resources::substitute("templates/prefab/goalScreen", files.write("goalScreen.xml", "<Object/>"));
+  progress(12);
+  prefs::TotalCoins.set(300);
+  launchToMap();
+  // As the goals list hands a level over: from the map, without the grid.
+  setCurrentLevel(8);
+  Scroller::ScreenCalled = "powerScreen";
+  openPowerScreen();
+  run("wait 1.5 \n expect text \"Free\" \n tap btn_trejectory/btn_plus");
+  run("back \n wait 1.5 \n expect object goalScreen");
+  EXPECT_TRUE(Scroller::ScreenCalled.empty());
+  EXPECT_FALSE(levelGridScreen()->active());
+  EXPECT_EQ(addButtonSprite(power_id::kTrajectory), "green-add-btn");
+  closePopup(find("goalScreen"));
+  s_goal::goal_active = false;  // as the goals screen leaves the map when it closes
+  s_menu_scroll::do_click = 0;
+  // The grid is no longer held by a screen that is gone.
+  run("wait 1 \n tap episod_1 \n wait for level_1 \n wait 0.5 \n tap btn_back_level \n wait for map \n wait "
+      "0.5");
+  EXPECT_FALSE(levelGridScreen()->active());
+
+  run("choose 12 \n wait 1.5 \n expect no text \"Free\" \n tap btn_trejectory/btn_plus \n expect text "
+      "\"50\"");
+  EXPECT_EQ(powerScreen()->get<s_levelPower>()->introducedPower(), 0);
 }
 
 }  // namespace
