@@ -143,7 +143,7 @@ Routine s_powerInstructions::open() {
   const ObjectRef message = panel->findDescendant("message_text");
   const ObjectRef arrow = panel->child("redArrow");
   level_no = currentLevel();
-  arrow->sprite()->show("arrow");
+  arrow->sprite()->show("ui:arrow");
   if (const auto bob = arrow->get<Bob>()) bob->setEnabled(false);  // it bobs the way this use wants
   const auto place = [&](Vec3 box, Vec3 arrowAt, float arrowAngle) {
     panel->setLocalPosition(kPanelPoint + box);
