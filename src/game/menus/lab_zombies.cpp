@@ -94,7 +94,7 @@ Routine s_episodZombieAnimation7::startHeadAnim() {
     scaleTo(shadow, {.x = 1.4f}, {.time = 0.25f});
     co_await seconds(0.1);
     rotateTo(rightHand, {.z = -6}, {.time = 0.05f, .ease = Ease::InExpo, .local = true});
-    rotateTo(leftHand, {.z = 4}, {.time = 0.3f, .ease = Ease::Linear, .local = true});
+    rotateTo(leftHand, {.z = 4}, {.time = 0.4f, .ease = Ease::Linear, .local = true});
     scaleTo(head, {.x = 1.15f, .y = 0.7f}, {.time = 0.1f});
     co_await seconds(0.1);
     scaleTo(head, {.x = 1, .y = 1}, {.time = 0.1f, .ease = Ease::InExpo});
