@@ -23,6 +23,9 @@ REGISTER_COMPONENT(scr_CannonMove);
 scr_CannonMove::scr_CannonMove() {
   listen("bonusZombieAnimation1", &scr_CannonMove::bonusZombieAnimation1);
   listen("bonusZombieAnimation2", &scr_CannonMove::bonusZombieAnimation2);
+  listen("WatchVideoUpdate", &scr_CannonMove::WatchVideoUpdate);
+  listen("UpdateZombie_AfterRescueWatchVideo", &scr_CannonMove::UpdateZombie_AfterRescueWatchVideo);
+  listen("UpdatePower_AfterWatchVideo", &scr_CannonMove::UpdatePower_AfterWatchVideo);
 }
 
 void scr_CannonMove::load(const Fields& fields) {

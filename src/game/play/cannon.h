@@ -71,6 +71,13 @@ class scr_CannonMove : public Behaviour {
   // The zombie-pack button: cannon_zombie_pack.cpp. The tap comes from the release on the button.
   Routine zombiePackButtonClickStuff(ObjectRef button);
 
+  // Rewards: cannon_rewards.cpp. A rescue that was watched or paid for starts with WatchVideoUpdate; its
+  // animation hands over the zombies and, from the second rescue of a level, a power.
+  void WatchVideoUpdate();
+  void AnimationUpdateWatch(int ZombieCount, int powerId, std::string PowerClip);
+  void WatchVideoAdGetGhost();
+  bool isRescueVideo = false;  // a rescue reward is under way
+
  private:
   void setUpHud();
   void setUpHead();
@@ -106,6 +113,10 @@ class scr_CannonMove : public Behaviour {
   void windUpCounter();
   void calmCounterAfterBonus();
 
+  // Rewards: cannon_rewards.cpp.
+  Routine UpdateZombie_AfterRescueWatchVideo();
+  Routine UpdatePower_AfterWatchVideo();
+
   // Hints: cannon_hints.cpp.
   bool isFirstLesson() const { return levelNo <= 2; }
   void restartIdleHint();
@@ -115,7 +126,7 @@ class scr_CannonMove : public Behaviour {
 
   float zombieAngle_ = 0;     // how the next zombie leaves
   bool powBtnTouch_ = false;  // this touch began on a button
-  int rescueVideoCount_ = 0;  // offers made in this level
+  int rescueVideoCount_ = 0;  // rescue offers in this level: 1 for the first, 2 for any later one
 };
 
 // What a shot gives the zombie's root. Its parts start at rest, so the whole flies at about a third of that.

@@ -21,6 +21,9 @@ constexpr int kFirstLevelOfType[] = {10, 22, 36, 49, 62, 75};
 constexpr int kRunningLow = 5;
 constexpr Color kWarning{1, 0, 0, 1};
 constexpr int kFreeRefill = 5;
+// The count of rescue offers in a level stops at the later kind.
+constexpr int kFirstRescue = 1;
+constexpr int kLaterRescue = 2;
 
 // Only the earlier of the two goals counts.
 void countPackGoal() {
@@ -120,7 +123,7 @@ Routine scr_CannonMove::callGs(ObjectRef popup) {
 void scr_CannonMove::offerRescue() {
   const bool again = rescueVideoCount_ > 0;
   if (again && rescueOfferIsOpen()) return;
-  ++rescueVideoCount_;
+  rescueVideoCount_ = again ? kLaterRescue : kFirstRescue;
   const bool offersPower = again && prefs::power_unlocked[1].get() == 1;
   instantiate(offersPower ? "prefab/zombieRescueVideo_1" : "prefab/zombieRescueVideo_0");
   sprHead->setEnabled(true);

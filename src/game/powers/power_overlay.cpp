@@ -5,6 +5,7 @@
 #include "engine/tween/idle_motion.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
+#include "game/play/level_freeze.h"
 #include "game/powers/power_ids.h"
 #include "game/results/pause_menu.h"
 #include "game/shell/labs.h"
@@ -231,12 +232,9 @@ Routine s_powerInstructions::destroyObject() {
   }
   destroy(object());
   if (level_no == kSkipLevel) co_return;
-  if (templateExists(kHint)) {
-    instantiate(kHint);
-  } else {
-    // Until the in-level hint is there to free the cannon, the overlay does it.
-    scr_CannonMove::allowTouch = 1;
-    scr_CannonMove::allowCannonMove = 1;
+  if (!instantiate(kHint)) {
+    // The hint frees the cannon when it ends; without it, nothing would.
+    freeCannon();
     scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
   }
 }

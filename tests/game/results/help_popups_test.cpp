@@ -122,7 +122,9 @@ TEST_F(HelpPopups, SecondChanceVideoGivesPlayBack) {
   present("prefab/secondChance");
   run("tap btn_video \n wait 2");
   EXPECT_FALSE(isOpen("secondChance(Clone)"));
-  EXPECT_EQ(scr_CannonMove::allowTouch, 1);
+  // The cannon shows the rescue's gifts first, and then takes taps.
+  EXPECT_TRUE(find("NewVideoAnimation(Clone)"));
+  EXPECT_TRUE(player().waitUntil([] { return scr_CannonMove::allowTouch == 1; }, 6));
   EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kRunning);
 }
 

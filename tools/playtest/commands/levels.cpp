@@ -8,6 +8,7 @@
 #include "game/play/level_file.h"
 #include "game/play/level_lifecycle.h"
 #include "game/powers/new_power_popup.h"
+#include "game/powers/power_hint.h"
 #include "game/powers/power_overlay.h"
 #include "game/powers/power_screen.h"
 #include "game/powers/power_screen_parts.h"
@@ -47,7 +48,17 @@ bool mapTakesTaps() {
   return map && map->live() && !game::s_menu_scroll::pop_up_Flag && game::s_menu_scroll::do_click == 0;
 }
 
-bool isArmed() { return scr_CannonMove::allowTouch == 1 && scr_MC_Play::zombiTarget > 0; }
+// A power's hint that has sent its box away hands the next touch to the cannon.
+bool hintLetsTouchThrough() {
+  const auto hint = engine::findFirst<game::scr_GPPowerInst>();
+  return hint && hint->allowClick && hint->allow == game::scr_GPPowerInst::kLettingThrough;
+}
+
+// A power's overlay lets a touch on a button through to the cannon, and is still there after it.
+bool isArmed() {
+  if (game::inLevel() && engine::findFirst<game::s_powerInstructions>()) return false;
+  return (scr_CannonMove::allowTouch == 1 || hintLetsTouchThrough()) && scr_MC_Play::zombiTarget > 0;
+}
 
 bool canReach(std::string_view name) {
   return std::ranges::any_of(findObjects(name), [](const engine::ObjectRef& object) {
@@ -92,6 +103,9 @@ std::optional<std::string> nextTap() {
       if (game::currentLevel() == level) return button;
     }
     return "frame";
+  }
+  if (const auto hint = engine::findFirst<game::scr_GPPowerInst>()) {
+    if (hint->allowClick && hint->allow == game::scr_GPPowerInst::kWaitingForTap) return "frame";
   }
   return std::nullopt;
 }
@@ -151,9 +165,8 @@ void level(Stage& stage, const Arguments& arguments) {
 }
 
 void waitUntilArmed(Player& player) {
-  expect(player.waitUntil([] { return scr_CannonMove::allowTouch == 1 && scr_MC_Play::zombiTarget > 0; }),
-         "the cannon is not armed, with {} zombies and {} targets left", scr_CannonMove::TotalZombies,
-         scr_MC_Play::zombiTarget);
+  expect(player.waitUntil(isArmed), "the cannon is not armed, with {} zombies and {} targets left",
+         scr_CannonMove::TotalZombies, scr_MC_Play::zombiTarget);
 }
 
 void shoot(Stage& stage, const Arguments& arguments) {
