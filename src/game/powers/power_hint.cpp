@@ -27,7 +27,7 @@ constexpr float kRemovePointerY = 4.7f;
 
 constexpr Vec3 kMarkerAtRest{-6.2f, -4, -3.5f};  // in the corner while the box comes in
 constexpr float kHandDepth = -7.5f;
-constexpr float kRemoveLevelDepth = -5.5f;  // behind the power bar it points at
+constexpr float kRemoveLevelDepth = -5.5f;
 constexpr Vec3 kBoxSlide{-4.25f, -5, 0};
 constexpr float kZombieSlide = -1.25f;
 constexpr float kSlideTime = 0.7f;
