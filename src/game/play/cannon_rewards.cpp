@@ -1,6 +1,7 @@
 // What a rescue and a video on the power screen give the cannon: zombies, and a power.
 
 #include "game/play/cannon.h"
+#include "game/play/cannon_powers.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
 #include "game/play/video_reward_animation.h"
@@ -92,8 +93,7 @@ void scr_CannonMove::AnimationUpdateWatch(int ZombieCount, int powerId, std::str
     button = barButton("btnPowTRJ");
   }
   if (!button) return;
-  // The bar draws every button from its power's state.
-  if (powerId != kGhostGift) sendOptional(object(), "power_val");
+  if (powerId != kGhostGift) init_powers(power_state::kUsed, button, 0);
   highlight(button);
   sound->playOnce(PowerClip);
 }
@@ -103,7 +103,7 @@ void scr_CannonMove::WatchVideoAdGetGhost() {
   prefs::RescueVideoGhostZombie.set(0);
   if (ghost_power < 1) return;
   // Armed as by its button, which also redraws the button with the count.
-  send(object(), "armGhostZombie");
+  if (const auto powers = get<CannonPowers>()) powers->armGhostZombie();
 }
 
 Routine scr_CannonMove::UpdatePower_AfterWatchVideo() {

@@ -81,7 +81,6 @@ TEST_F(VideoRewards, ARescueGivesZombiesAndALaterOneAPowerToo) {
   EXPECT_TRUE(isActive("power-3"));
   EXPECT_EQ(gift("power-3")->sprite()->imageName(), "magnet-emblem");
   run("wait 5.2");
-  EXPECT_THAT(takeProblems(), Contains(HasSubstr("addMegnetCollider")));
   EXPECT_EQ(scr_CannonMove::TotalZombies, 2);
   EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kUsed);
   EXPECT_EQ(prefs::isOtherPowerCalled.get(), 0);
