@@ -70,9 +70,12 @@ void s_feedbackpopup::disableEditing() {
   isKeyboardOpen = true;
 }
 
-// The first press after typing only closes the keyboard.
+// The first press after typing only puts the keyboard away, which ends the edit.
 void s_feedbackpopup::onBackKeyPressed() {
   if (IsEditingTextField || isKeyboardOpen) {
+    SubmissionText->endEdit();
+    stop(kEditTimer);
+    IsEditingTextField = false;
     isKeyboardOpen = false;
     return;
   }

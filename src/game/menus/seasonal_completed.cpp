@@ -14,6 +14,7 @@ REGISTER_COMPONENT(s_halloweenConnectionError);
 namespace {
 
 constexpr float kSlide = 0.3f;
+constexpr float kMessageSize = 0.38f;  // its first line unbroken
 constexpr std::string_view kNoteTemplate = "prefab/halloweenConnectionError";
 
 Routine backToLabMap() {
@@ -49,6 +50,7 @@ Routine s_halloweenCompleted::appear() {
   show("Bonus Halloween Levels Completed!",
        "Be Sure To Review The Game &  Let If You\nLiked The Bonus Levels.");
   offer({"btn_rate", "Rate Us", "blue-btn", 2.18f}, {"btn_continue", "Continue Playing", "blue-btn", -2.06f});
+  child("message_text")->text()->size = kMessageSize;
   const ObjectRef rate = child("btn_rate");
   child("btn_continue")->setLocalPosition({-2.06f, rate->localPosition().y, -1});
   moveTo(object(), {.x = 0}, linear(kSlide));

@@ -28,6 +28,7 @@ constexpr float kGiftButtonsY = -0.928f;
 constexpr float kGiftMessageY = 0.81f;
 constexpr Vec3 kGiftNoteAt{0.138f, -2.21f, -1};
 constexpr float kGiftNoteSize = 0.32f;
+constexpr float kGiftMessageSize = 0.4f;  // one line
 constexpr float kGiftDepth = -9;
 constexpr float kGiftSheetDepth = -8;
 
@@ -78,6 +79,7 @@ Routine LabUnlock::setUp() {
     note->text()->size = kGiftNoteSize;
     game::setText(note, std::string(kGiftNote));
     message->setLocalPosition({message->localPosition().x, kGiftMessageY, message->localPosition().z});
+    message->text()->size = kGiftMessageSize;
     yes->setLocalPosition({kYesX, kGiftButtonsY, yes->localPosition().z});
     no->setLocalPosition({kNoX, kGiftButtonsY, -1});
     prefs::episod_status[kSeasonalLab].set(1);
