@@ -4,10 +4,33 @@
 
 namespace game {
 
-// Offers the seasonal lab for coins.
+inline constexpr std::string_view kSeasonalPromptTemplate = "prefab/authorizePopUp";
+
+// Offers the seasonal lab: for coins when its lab is tapped early ("clicked"), or for free once the last
+// level is won ("completed40").
 class LabUnlock : public Alert {
  public:
-  std::string halloweenPopUp;  // why it was opened: "clicked" or "completed40"
+  static constexpr std::string_view kClicked = "clicked";
+  static constexpr std::string_view kCompleted = "completed40";
+
+  std::string halloweenPopUp;  // why it was opened
+  int coinsToUnlock = 0;
+
+  // Whether winning the current level opens the next lab, so that the win panel announces it first.
+  static bool doNeedLabConfirmation();
+
+  LabUnlock();
+  void onStart() override;
+
+ private:
+  Routine setUp();
+  Routine onYesClick();
+  Routine onNoClick();
+  Routine onUnlockhalloween();
+  void setText(std::string title, std::string btnYes, std::string btnNo, std::string message);
 };
+
+// Opens the free offer over the all-levels panel.
+void openSeasonalGift();
 
 }  // namespace game

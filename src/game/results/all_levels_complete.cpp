@@ -2,6 +2,7 @@
 
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/seasonal_prompt.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
@@ -73,6 +74,10 @@ Routine s_allLevelComplete::open() {
   hideBadge(child("FB_Share_Score"));
   settleResults();
   text_assign();
+  if (prefs::episod_status[kSeasonalLab].get() == 0) {
+    prefs::episod_status[kSeasonalLab].set(1);
+    openSeasonalGift();
+  }
   co_await seconds(0.5);
 
   resetStars(object());

@@ -70,6 +70,7 @@ class s_level_completed : public Popup {
   Routine onHomeCall();
   Routine onCloseCall();
   Routine callEpisodeUnlock();
+  Routine callhalloweCompleted();
   Routine callRateUs();
   Routine defaultCase();
   Routine callLessGorePopUp();

@@ -3,6 +3,7 @@
 #include "game/energy_goals/goals.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/seasonal_completed.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
 #include "game/powers/power_screen.h"
@@ -17,6 +18,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
+#include "game/social/social_handler.h"
 #include "game/ui/screens.h"
 
 namespace game {
@@ -111,6 +113,10 @@ Routine s_level_completed::onNextCall() {
     openPopup("prefab/allLevelComplete", kStacked);
     co_return;
   }
+  if (inSeasonalLab() && level_ == SocialHandler::specialModeLevel + kLevelsPerLab) {
+    co_await callhalloweCompleted();
+    co_return;
+  }
   if (!inSeasonalLab() && labUnlockDue(level_)) {
     prepareLabUnlock(level_);
     co_await callEpisodeUnlock();
@@ -130,6 +136,14 @@ Routine s_level_completed::onNextCall() {
     start(defaultCase());
   }
   setEnabled(false);
+}
+
+// The seasonal lab's last level thanks the player instead of going on.
+Routine s_level_completed::callhalloweCompleted() {
+  closePopup(object(), kStacked);
+  co_await seconds(kStacked);
+  s_CBlevelCompleted::socialPopup.clear();
+  openSeasonalCompleted();
 }
 
 Routine s_level_completed::callEpisodeUnlock() {

@@ -37,6 +37,20 @@ void expectLink(Stage& stage, const Arguments& arguments) {
   expect(engine::contains(opened.back(), arguments.text(0)), "the last link opened is {}", opened.back());
 }
 
+// The comments posted so far: exactly one, and that one.
+void expectFeedback(Stage& stage, const Arguments& arguments) {
+  const std::vector<platform::Form>& posted = stage.device().network().feedback;
+  expect(posted.size() == 1, "{} comments were posted", posted.size());
+  const auto comment =
+      std::ranges::find(posted.front(), "Comment", &std::pair<std::string, std::string>::first);
+  expect(comment != posted.front().end() && comment->second == arguments.text(0),
+         "the post holds no comment \"{}\"", arguments.text(0));
+}
+
+void expectNoFeedback(Stage& stage, const Arguments&) {
+  expect(stage.device().network().feedback.empty(), "a comment was posted");
+}
+
 const CommandTable kCommands{
     {"device online", setOnline<true>, Command::Kind::DeviceSetting},
     {"device offline", setOnline<false>, Command::Kind::DeviceSetting},
@@ -49,6 +63,8 @@ const CommandTable kCommands{
     {"device interstitials", allowInterstitials, Command::Kind::DeviceSetting},
     {"clock +SECONDS", moveClock},
     {"expect link TEXT", expectLink},
+    {"expect feedback TEXT", expectFeedback},
+    {"expect no feedback", expectNoFeedback},
 };
 
 }  // namespace
