@@ -1,13 +1,20 @@
 #pragma once
 
-#include "game/common.h"
+#include "game/ui/popup.h"
 
 namespace game {
 
-// The popup that refills energy for nothing, once.
-class k_ReloadFreeEnergyScript : public Behaviour {
+// The popup that refills energy for nothing, once. Its template is also the page of every "Energy Refilled"
+// note, which takes this behaviour off before it starts.
+class k_ReloadFreeEnergyScript : public Popup {
  public:
   static inline std::string lastScreen;  // where its confirmation returns to
+
+  k_ReloadFreeEnergyScript();
+  void onStart() override;
+
+ private:
+  Routine refill();
 };
 
 }  // namespace game

@@ -77,7 +77,7 @@ void k_ExcellentScript::onStart() {
   layOut();
   // The free offer's own line says nothing about a paid refill.
   if (const ObjectRef sign = find("reloadEnergyText")) sign->setActive(false);
-  start(markMenuCovered());
+  start(markMenuCovered(), "markMenuCovered");
 }
 
 Routine k_ExcellentScript::markMenuCovered() {
@@ -86,6 +86,8 @@ Routine k_ExcellentScript::markMenuCovered() {
 }
 
 Routine k_ExcellentScript::returnToAsker() {
+  // An early answer must not leave the menus covered behind it.
+  stop("markMenuCovered");
   const Asker asker = askerOf(s_energy_pop_up::lastScreen);
   if (asker == Asker::Menus) {
     closePopup(object(), kCloseOrdinary);

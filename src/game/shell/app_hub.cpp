@@ -13,6 +13,7 @@
 #include "game/shell/time_stamps.h"
 #include "game/shell/unlocks.h"
 #include "game/shops/coin_shop.h"
+#include "game/shops/offers.h"
 #include "game/shops/player_segment.h"
 #include "platform/device.h"
 #include "platform/fatal.h"
@@ -95,6 +96,7 @@ void s_mainCamera::setUpFirstLaunch() {
 void s_mainCamera::loadData(bool firstLaunch) {
   if (firstLaunch) guarded(checkForClearData);
   owner().add<s_userCategory>();
+  owner().add<s_newOffers>();
   start(getInappPrices());
   guarded(create_NewTable);
   attach_scripts();
@@ -108,6 +110,10 @@ void s_mainCamera::attach_scripts() {
   guarded(getZombieCount);
   guarded(getNotCompletedCount);
   countForGoals({"gameLoad15"});
+  s_userCategory::getUserData();
+  // A player from before the segment was kept is classified once, by the progress made.
+  if (prefs::ExistingUser.get() == 0 && prefs::last_unlocked_level.get() > 1)
+    s_userCategory::setExisting_userCategory();
   prefs::ExistingUser.set(1);
 }
 
