@@ -45,6 +45,7 @@ Routine s_fb_energy_popup::becomeReady() {
     co_return;
   }
   lastScreen = s_energy_pop_up::lastScreen;
+  setNumber(child("btn_purchase/price"), required_gems);
   const std::string prompt = "Refill Your Energy Now, Instead of Waiting!\n";
   if (prefs::FBLoginSucFirst.get() == 0 && prefs::fb_once_showed.get() == 0) {
     showedContent = kSocialLogin;
