@@ -1,4 +1,5 @@
 #include "game/energy_goals/energy_popup.h"
+#include "game/energy_goals/energy_prefs.h"
 #include "game/energy_goals/free_refill.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/powers/power_screen.h"
@@ -152,4 +153,22 @@ TEST_F(EnergyPopups, FreeRefillFillsAtOnceAndIsTakenOnce) {
   EXPECT_EQ(prefs::ReloadEnergy.get(), "reloaded");
   EXPECT_TRUE(find("excellentpopup"));
   run("tap btn_ok \n wait 1.5 \n wait for map");
+}
+
+// The social variant offers the social login once per launch count, then the games service's while it never
+// was; its games-service button has no road of its own and leaves as the back button does.
+TEST_F(EnergyPopups, SocialVariantOffersEachLoginOnce) {
+  setBalances(3, 0, 0);
+  prefs::GPGS_status.set("");
+  prefs::fb_once_showed.set(0);
+  open("prefab/fb_energy_popup", "MainScreen");
+  EXPECT_TRUE(find("btn_fb"));
+  EXPECT_EQ(prefs::fb_once_showed.get(), prefs::gameLoadCount.get());
+  run("tap btn_back \n wait 1.5 \n wait for map");
+
+  open("prefab/fb_energy_popup", "MainScreen");
+  EXPECT_TRUE(find("btn_google"));
+  EXPECT_EQ(prefs::GPGS_status.get(), "logged_in");
+  run("tap btn_google \n wait 1.5 \n wait for map");
+  EXPECT_FALSE(find("fb_energy_popup(Clone)"));
 }
