@@ -5,6 +5,7 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shops/shop_prefs.h"
 #include "game/social/social_data.h"
 #include "game/social/social_prefs.h"
 #include "game/ui/labels.h"

@@ -4,7 +4,6 @@
 
 namespace game::prefs {
 
-inline constexpr IntPreference energyCoins{"energyCoins", 450};            // the coin price of a refill
 inline constexpr TextPreference NoEnergyLastScreen{"NoEnergyLastScreen"};  // where the social login returns
 inline constexpr IntPreference fb_once_showed{
     "fb_once_showed"};  // the launch that last offered a social login

@@ -7,6 +7,7 @@
 #include "game/shell/prefs.h"
 #include "game/shops/player_segment.h"
 #include "game/shops/segment_prefs.h"
+#include "game/shops/shop_prefs.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "game/shell/prefs.h"
 #include "game/shops/offers.h"
 #include "game/shops/segment_prefs.h"
+#include "game/shops/shop_prefs.h"
 #include "platform/device.h"
 
 namespace game {

@@ -2,21 +2,16 @@
 
 #include "game/shell/preference.h"
 
-// The keys of the player's segment and of the offers for it.
+// The keys of the player's segment and of the offers for it. Those the shops also write are in shop_prefs.h.
 namespace game::prefs {
 
-inline constexpr IntPreference setMultiplier{"setMultiplier"};  // days added to the time stamps
-inline constexpr TextPreference clicked_inappItem{"clicked_inappItem"};
+inline constexpr IntPreference setMultiplier{"setMultiplier"};        // days added to the time stamps
 inline constexpr IntPreference Current_Category{"Current_Category"};  // copies of the segment's row
 inline constexpr IntPreference user_type{"user_type"};
 inline constexpr IntPreference isLoyal{"isLoyal"};
-inline constexpr IntPreference whalesButNotPurchase{
-    "whalesButNotPurchase"};  // a big buyer left a shop empty-handed
 
 // The offers. Stamps are s_userCategory::getUnixTimeStamp() texts.
 inline constexpr TextPreference conditionTimeStamp{"conditionTimeStamp"};  // the log of shop visits by day
-inline constexpr TextPreference clickedPlayHeavenOffer{"clickedPlayHeavenOffer"};
-inline constexpr TextPreference offerActivated{"offerActivated"};  // the offer whose discounts the shops show
 inline constexpr TextPreference OfferActivatedForNonPurchasing{"OfferActivatedForNonPurchasing"};
 inline constexpr IntPreference ConditionActivatedForNonPurchasing{"ConditionActivatedForNonPurchasing"};
 inline constexpr IntPreference np_3_Activated{"np_3_Activated"};
@@ -25,8 +20,6 @@ inline constexpr IntPreference level40Conditionatlaunch{"level40Conditionatlaunc
 inline constexpr TextPreference daysStuckon40{"daysStuckon40"};
 inline constexpr TextPreference offerActivatedForRegularUsers{"offerActivatedForRegularUsers"};
 inline constexpr IntPreference ConditionActivatedForRegular{"ConditionActivatedForRegular"};
-inline constexpr IntPreference visitShopScreen{"visitShopScreen"};  // shop openings since the last pack
-inline constexpr TextPreference daysAfter_LastPurchase{"daysAfter_LastPurchase"};
 inline constexpr IntPreference offerRegularActivated{"offerRegularActivated"};  // 1 running, 2 over
 inline constexpr TextPreference offerRegulartimeStamp{"offerRegulartimeStamp"};
 inline constexpr TextPreference offerForSharkUsersActivated{"offerForSharkUsersActivated"};
@@ -34,6 +27,5 @@ inline constexpr IntPreference ConditionActivatedForShark{"ConditionActivatedFor
 inline constexpr IntPreference offerSharkActivated{"offerSharkActivated"};  // 1 running, 2 over
 inline constexpr TextPreference offerShartimeStamp{"offerShartimeStamp"};
 inline constexpr TextPreference offerActivatedForWhales{"offerActivatedForWhales"};
-inline constexpr IntPreference user_Purchased{"user_Purchased"};  // a pack since the rules last looked
 
 }  // namespace game::prefs
