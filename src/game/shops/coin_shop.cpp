@@ -88,6 +88,7 @@ ObjectRef ShopDetails_Weapon::openPage() const {
 void ShopDetails_Weapon::onEnable() {}
 
 void ShopDetails_Weapon::onDisable() {
+  if (!hasVideoAndRescue()) return;
   for (const char* rescue : {"zombieRescueVideo_0(Clone)", "zombieRescueVideo_1(Clone)"}) {
     if (const ObjectRef offer = find(rescue)) {
       sendOptional(offer, "UpdateGemsValue");
@@ -121,6 +122,7 @@ Routine ShopDetails_Weapon::prepare(ObjectRef screen) {
   setAmount(screen->child(page.balance), balanceOf(page.currency));
   screen->child("mainContainer/videoContainer/btn-disablevideo")->setActive(false);
   screen->child(page.icon)->setActive(false);
+  if (!hasVideoAndRescue()) screen->child("mainContainer/videoContainer")->setActive(false);
 
   co_await seconds(kCatalogueDelay);
   std::vector<CataloguePack> packs =
@@ -132,12 +134,15 @@ Routine ShopDetails_Weapon::prepare(ObjectRef screen) {
     fillPackSlot(screen, pack, {.button = page.button, .boxTextY = kBoxTextY});
   }
   packs_ = std::move(packs);
-  // Slot 1 is filled like the others, but never offered.
-  screen->child(fmt::format("mainContainer/{}01", page.button))->setActive(false);
-  screen->child("mainContainer/container/box_1")->setActive(false);
+  arrangeSlots(screen, page.button);
   screen->child("mainContainer")->setLocalPosition(kPacksInView);
   packsShown_ = true;
   allow_click = true;
+}
+
+void ShopDetails_Weapon::arrangeSlots(ObjectRef screen, std::string_view button) const {
+  screen->child(fmt::format("mainContainer/{}01", button))->setActive(false);
+  screen->child("mainContainer/container/box_1")->setActive(false);
 }
 
 Routine ShopDetails_Weapon::tapPack(ObjectRef buy) {
@@ -153,7 +158,7 @@ Routine ShopDetails_Weapon::tapPack(ObjectRef buy) {
   co_await seconds(kTapDelay);
 
   if (!s_mainCamera::isInternetAvailable()) {
-    if (rescueOfferIsOpen()) {
+    if (hasVideoAndRescue() && rescueOfferIsOpen()) {
       videoFailed();
       showNoInternetToast();
       co_return;

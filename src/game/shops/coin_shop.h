@@ -16,7 +16,8 @@ enum ShopPage { kCoinsPage = 1, kGemsPage = 2, kOutOfCoinsPage = 3, kOutOfGemsPa
 // is tapped is credited at once, and the success popup then finishes the trade that sent the player here;
 // leaving without one goes back through the return router (shop_router.cpp).
 //
-// The discounted shop derives from it and only changes the terms of each pack, in applyTerms().
+// The discounted shop derives from it: it changes the terms of each pack, shows every slot, has no video
+// bonus, and hands the shop object back to this one after its way back.
 class ShopDetails_Weapon : public Popup {
  public:
   static inline std::string last_Screen;         // where a shop returns to, and the trade it finishes there
@@ -35,6 +36,14 @@ class ShopDetails_Weapon : public Popup {
  protected:
   // The price and quantities that a pack of the catalogue is sold at here.
   virtual void applyTerms(CataloguePack& /*pack*/) const {}
+  // The video bonus, and the rescue offers of a level that a shop opened over them waits on.
+  virtual bool hasVideoAndRescue() const { return true; }
+  // Where the filled slots stand: five in a row, slot 1 being filled but never offered.
+  virtual void arrangeSlots(ObjectRef screen, std::string_view button) const;
+  // At the end of every way back.
+  virtual void afterReturn() {}
+
+  bool onGemsPage() const { return isPressGems; }
 
  private:
   Routine prepare(ObjectRef screen);
@@ -47,7 +56,6 @@ class ShopDetails_Weapon : public Popup {
   // The return router: closes `go` and reopens what last_Screen names.
   Routine OnBackPress(ObjectRef go);
 
-  bool onGemsPage() const { return isPressGems; }
   ObjectRef openPage() const;
 
   ObjectRef _InAppCoins;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/menus/lab_map_scroll.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shops/discounted_shops.h"
 #include "game/shops/player_segment.h"
 #include "game/shops/segment_prefs.h"
 #include "game/shops/shop_prefs.h"
+#include "game/ui/presenter.h"
+#include "game/ui/screens.h"
 
 namespace game {
 
@@ -199,6 +203,35 @@ OfferPacks packsOf(const std::string& offer, int userType) {
   return {};
 }
 
+// The shop object with the behaviour `Shop` on it, in place of whichever of the two it had.
+template <class Shop>
+Ref<Shop> shopWith() {
+  const ObjectRef shop = shopContainer();
+  shop->setActive(true);
+  if (const auto discounted = shop->get<ShopDetails_discount>()) {
+    if constexpr (std::is_same_v<Shop, ShopDetails_discount>) return discounted;
+    destroy(Ref<Component>(discounted));
+    return shop->add<Shop>();
+  }
+  if constexpr (std::is_same_v<Shop, ShopDetails_Weapon>) return shop->get<ShopDetails_Weapon>();
+  if (const auto plain = shop->get<ShopDetails_Weapon>()) destroy(Ref<Component>(plain));
+  return shop->add<Shop>();
+}
+
+void openDiscountedZombieShop(const std::string& offer) {
+  const ObjectRef shop = find("zombie_shop(Clone)");
+  if (!shop) return;
+  if (const auto plain = shop->get<s_zombieShop>(); plain && !shop->get<s_zombieShop_discount>()) {
+    destroy(Ref<Component>(plain));
+    shop->add<s_zombieShop_discount>()->loadShopScreen(1, offer);
+  }
+}
+
+void slideLossPanelAway(float time, Ease ease) {
+  if (const ObjectRef panel = find("level_failed(Clone)"))
+    moveTo(panel, {.x = kOffLeft}, {.time = time, .ease = ease});
+}
+
 }  // namespace
 
 void s_newOffers::onEnable() {
@@ -299,6 +332,38 @@ void s_newOffers::CheckGameLaunchConditions(int ToCheckOffer) {
   prefs::OfferActivatedForNonPurchasing.set("offer_8_np");
   s_mainCamera::increase_count = 0;
   prefs::level40Conditionatlaunch.set(1);
+}
+
+void s_newOffers::setWeeklyOffer(int inappValue, const std::string& offer) {
+  if (inappValue != 0 || !find("zombie_shop(Clone)")) {
+    shopWith<ShopDetails_discount>()->loadShopScreen(inappValue, offer);
+  } else {
+    openDiscountedZombieShop(offer);
+  }
+}
+
+void s_newOffers::setClickedOffer(const std::string& callingScreen, const std::string& offer_discount) {
+  if (callingScreen == "Zombies") return openDiscountedZombieShop(offer_discount);
+  if (callingScreen == "level-Failed-CoinGems") {
+    shopWith<ShopDetails_Weapon>()->LoadCoinData(kOutOfGemsPage);
+    slideLossPanelAway(0.2f, Ease::Linear);
+    return sendOptional(find("level_failed(Clone)"), "setBoolFalse");
+  }
+  if (callingScreen == "level-Failed-Zombies") {
+    if (!find("level_failed(Clone)")) return;
+    slideLossPanelAway(kStacked, Ease::InBack);
+    ShopDetails_Weapon::last_Screen = "zombie_Failed";
+    if (const ObjectRef shop = instantiate("prefab/zombie_shop")) {
+      send(shop, "offerCheck");
+      openPopup(shop);
+    }
+    return;
+  }
+  const bool atLaunch = callingScreen == "Gems-Launch" || callingScreen == "Coins-Launch";
+  if (callingScreen != "Coins" && callingScreen != "Gems" && !atLaunch) return;
+  if (atLaunch) s_menu_scroll::pop_up_Flag = true;
+  shopWith<ShopDetails_discount>()->loadShopScreen(callingScreen == "Coins" ? kCoinsPage : kGemsPage,
+                                                   offer_discount);
 }
 
 void s_newOffers::setoffers(const std::string& offer_string) {

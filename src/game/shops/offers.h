@@ -56,6 +56,12 @@ class s_newOffers : public Behaviour {
   // Fills the discount lists for the offer named in "offerActivated".
   static void setoffers(const std::string& offer_string);
   static void sendFlurryLog(const std::string&, const std::string&, const std::string&) {}
+  // Open the discounted twin of a shop: the coins-and-gems shop on `inappValue`'s page, or, with 0 while the
+  // zombie-pack shop is open, that one.
+  static void setWeeklyOffer(int inappValue, const std::string& offer);
+  // The same for an offer tapped on a screen: "Coins", "Gems", "Coins-Launch", "Gems-Launch", "Zombies",
+  // and the loss panel's "level-Failed-CoinGems" and "level-Failed-Zombies", which open the plain shops.
+  static void setClickedOffer(const std::string& callingScreen, const std::string& offer_discount);
 
  private:
   static void saveLog();

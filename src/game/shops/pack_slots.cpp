@@ -29,12 +29,12 @@ void fillPackSlot(ObjectRef screen, const CataloguePack& pack, const SlotLayout&
   boxText->setLocalY(layout.boxTextY);
   setText(boxText, detail._details.substr(0, kLongestDescription));
 
-  if (const auto ribbon = ribbonText(pack)) {
-    setText(button->child(slotPart("promo_text_", pack.slot)), *ribbon);
-  } else {
-    button->child(slotPart("promo_text_", pack.slot))->setActive(false);
-    if (const ObjectRef picture = box->childAt(kRibbonPicture)) picture->setActive(false);
-  }
+  // A slot may be filled again, as a discount takes over an open shop.
+  const auto ribbon = ribbonText(pack);
+  const ObjectRef promotion = button->child(slotPart("promo_text_", pack.slot));
+  promotion->setActive(ribbon.has_value());
+  if (ribbon) setText(promotion, *ribbon);
+  if (const ObjectRef picture = box->childAt(kRibbonPicture)) picture->setActive(ribbon.has_value());
 
   const ObjectRef struck = button->child("RedCross-Image");
   if (pack.oldQuantity > 0) {

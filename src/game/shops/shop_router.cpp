@@ -158,6 +158,7 @@ Routine ShopDetails_Weapon::OnBackPress(ObjectRef go) {
   const Route& route = routeFor(last_Screen);
   last_Screen.clear();
   co_await route.go(go);
+  afterReturn();
 }
 
 }  // namespace game

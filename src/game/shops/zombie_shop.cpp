@@ -76,7 +76,7 @@ void s_zombieShop::onEnable() {
            {.time = kSpinnerTime, .ease = Ease::Linear, .loop = Loop::Repeat, .local = true});
   rotateTo(child("FB_Load/FB_Load_2"), {.z = -kSpinnerTurn},
            {.time = kSpinnerTime, .ease = Ease::Linear, .loop = Loop::Repeat, .local = true});
-  if (VideoOffer::available()) child("mainContainer/videoContainer")->setActive(true);
+  child("mainContainer/videoContainer")->setActive(offersVideo() && VideoOffer::available());
 }
 
 void s_zombieShop::loadShopScreen(int /*inAppValue*/, const std::string& /*offer*/) {

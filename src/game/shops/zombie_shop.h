@@ -12,7 +12,7 @@ namespace game {
 // "ZombiePack" at once, and the success popup finishes the trade; closing goes back by
 // ShopDetails_Weapon::last_Screen, to the menus, a result panel or the level under way.
 //
-// The discounted shop derives from it and only changes the terms of each pack, in applyTerms().
+// The discounted shop derives from it: it changes the terms of each pack, and has no video bonus.
 class s_zombieShop : public Popup {
  public:
   s_zombieShop();
@@ -23,6 +23,7 @@ class s_zombieShop : public Popup {
 
  protected:
   virtual void applyTerms(CataloguePack& /*pack*/) const {}
+  virtual bool offersVideo() const { return true; }
 
  private:
   Routine buildPackList();
