@@ -18,6 +18,7 @@
 #include "game/ui/screens.h"
 #include "playtest/command.h"
 #include "playtest/screen.h"
+#include "playtest/solution.h"
 
 namespace playtest {
 namespace {
@@ -27,7 +28,6 @@ using game::scr_MC_Play;
 using game::SocialHandler;
 
 constexpr double kSetUpSeconds = 1.1;
-constexpr engine::Vec2 kMarkerAboveFinger{0, 1};
 
 void enter(Stage& stage, const Arguments& arguments) {
   Player& player = stage.player();
@@ -46,18 +46,6 @@ void enter(Stage& stage, const Arguments& arguments) {
 bool mapTakesTaps() {
   const auto map = engine::findFirst<game::s_menu_scroll>();
   return map && map->live() && !game::s_menu_scroll::pop_up_Flag && game::s_menu_scroll::do_click == 0;
-}
-
-// A power's hint that has sent its box away hands the next touch to the cannon.
-bool hintLetsTouchThrough() {
-  const auto hint = engine::findFirst<game::scr_GPPowerInst>();
-  return hint && hint->allowClick && hint->allow == game::scr_GPPowerInst::kLettingThrough;
-}
-
-// A power's overlay lets a touch on a button through to the cannon, and is still there after it.
-bool isArmed() {
-  if (game::inLevel() && engine::findFirst<game::s_powerInstructions>()) return false;
-  return (scr_CannonMove::allowTouch == 1 || hintLetsTouchThrough()) && scr_MC_Play::zombiTarget > 0;
 }
 
 bool canReach(std::string_view name) {
@@ -147,7 +135,7 @@ void level(Stage& stage, const Arguments& arguments) {
   std::string lastTap;
   const bool armed = player.waitUntil(
       [&] {
-        if (game::inLevel() && isArmed()) return true;
+        if (game::inLevel() && cannonIsArmed()) return true;
         const std::optional<std::string> tap = nextTap();
         if (!tap) return false;
         lastTap = *tap;
@@ -165,21 +153,27 @@ void level(Stage& stage, const Arguments& arguments) {
 }
 
 void waitUntilArmed(Player& player) {
-  expect(player.waitUntil(isArmed), "the cannon is not armed, with {} zombies and {} targets left",
+  expect(player.waitUntil(cannonIsArmed), "the cannon is not armed, with {} zombies and {} targets left",
          scr_CannonMove::TotalZombies, scr_MC_Play::zombiTarget);
 }
 
-void shoot(Stage& stage, const Arguments& arguments) {
-  waitUntilArmed(stage.player());
-  stage.player().tap(arguments.point(0) - kMarkerAboveFinger);
+void shoot(Stage& stage, const Arguments& arguments) { shootAt(stage.player(), arguments.point(0)); }
+
+const char* outcome() { return levelIsWon() ? "won" : levelIsLost() ? "lost" : "undecided"; }
+
+void solve(Stage& stage, const Arguments& arguments) {
+  expect(game::inLevel(), "solve plays a level that has begun: enter it first");
+  const std::filesystem::path file = arguments.has(0) ? std::filesystem::path(arguments.text(0))
+                                                      : solutionFile(solutionFolder(), game::currentLevel());
+  const Solution solution = Solution::load(file);
+  const SolutionRun run = playSolution(stage.player(), solution);
+  expect(run.shotsFired == solution.par(), "the level was {} after {} of its {} shots", outcome(),
+         run.shotsFired, solution.par());
 }
 
-bool isWon() { return scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon; }
-bool isLost() { return scr_MC_Play::zombiTarget == scr_MC_Play::kLevelLost; }
-
 void waitForOutcome(Stage& stage, bool (*wanted)()) {
-  stage.player().waitUntil([] { return isWon() || isLost(); });
-  expect(wanted(), "the level is {}", isWon() ? "won" : isLost() ? "lost" : "undecided");
+  stage.player().waitUntil([] { return levelIsWon() || levelIsLost(); });
+  expect(wanted(), "the level is {}", outcome());
 }
 
 // The score so far, and the one that counts as 100 per cent once the level is won.
@@ -195,9 +189,10 @@ const CommandTable kCommands{
     {"level LEVEL [FILE]", level},
     {"choose LEVEL [FILE]", choose},
     {"shoot X Y", shoot},
+    {"solve [FILE]", solve},
     {"wait for cannon", [](Stage& stage, const Arguments&) { waitUntilArmed(stage.player()); }},
-    {"wait for won", [](Stage& stage, const Arguments&) { waitForOutcome(stage, isWon); }},
-    {"wait for lost", [](Stage& stage, const Arguments&) { waitForOutcome(stage, isLost); }},
+    {"wait for won", [](Stage& stage, const Arguments&) { waitForOutcome(stage, levelIsWon); }},
+    {"wait for lost", [](Stage& stage, const Arguments&) { waitForOutcome(stage, levelIsLost); }},
     {"expect score SCORE REFERENCE", expectScores},
 };
 

@@ -1,0 +1,205 @@
+#include "playtest/solution.h"
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+#include "engine/core/strings.h"
+#include "engine/engine.h"
+#include "game/play/cannon.h"
+#include "game/play/level_controller.h"
+#include "game/play/level_lifecycle.h"
+#include "game/powers/power_hint.h"
+#include "game/powers/power_overlay.h"
+#include "game/powers/tutorial_overlay.h"
+#include "playtest/command.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+using game::scr_CannonMove;
+using game::scr_MC_Play;
+
+constexpr engine::Vec2 kMarkerAboveFinger{0, 1};
+constexpr engine::Vec2 kLessonTap{0, -4.5f};  // below every card, and below the level
+constexpr double kReadingSeconds = 0.6;
+
+std::optional<double> parseTime(std::string_view word) {
+  const std::optional<float> time = engine::parseFloat(word);
+  if (!time || *time < 0) return std::nullopt;
+  return *time;
+}
+
+double now() { return engine::world().time(); }
+
+bool lessonHoldsTheCannon() {
+  if (const auto lesson = engine::findFirst<game::scr_Instructions>()) return lesson->allowClick;
+  if (const auto lesson = engine::findFirst<game::s_powerInstructions>()) return lesson->allowClick;
+  return false;
+}
+
+bool decided() { return levelIsWon() || levelIsLost(); }
+
+// Ticks until `moment`, or until the level is decided.
+void waitUntilTime(Player& player, double moment) {
+  player.waitUntil([&] { return now() >= moment || decided(); }, std::max(0.0, moment - now()) + 1);
+}
+
+// The error of one tap: anywhere in a disc, and early or late.
+struct Slip {
+  engine::Vec2 aim{0};
+  double time = 0;
+};
+
+Slip drawSlip(const std::optional<Sloppiness>& sloppiness) {
+  if (!sloppiness) return {};
+  engine::Random& whim = *sloppiness->whim;
+  const float radius = sloppiness->aim * std::sqrt(whim.real(0, 1));
+  const float angle = whim.real(0, 2 * std::numbers::pi_v<float>);
+  const auto time = static_cast<float>(sloppiness->time);
+  return {.aim = radius * engine::Vec2{std::cos(angle), std::sin(angle)}, .time = whim.real(-time, time)};
+}
+
+}  // namespace
+
+Solution Solution::parse(std::string_view text, std::string_view fileName) {
+  Solution solution;
+  bool seeded = false;
+  int lineNumber = 0;
+  std::istringstream lines{std::string(text)};
+  for (std::string line; std::getline(lines, line);) {
+    ++lineNumber;
+    const auto fail = [&](std::string_view why) {
+      throw engine::Error("{}:{}: {}: \"{}\"", fileName, lineNumber, why, line);
+    };
+    const std::string_view content = engine::trim(line);
+    if (content.empty()) continue;
+    if (content.front() == '#') {
+      if (solution.idea.empty()) solution.idea = engine::trim(content.substr(1));
+      continue;
+    }
+    const std::vector<std::string_view> words = engine::split(content);
+    if (words[0] == "seed") {
+      const std::optional<int> seed = words.size() == 2 ? engine::parseInt(words[1]) : std::nullopt;
+      if (!seed || *seed < 0) fail("a seed is one whole number, 0 or more");
+      if (seeded) fail("the seed is given twice");
+      solution.seed = static_cast<uint64_t>(*seed);
+      seeded = true;
+    } else if (words[0] == "shoot") {
+      const std::optional<double> time = words.size() == 4 ? parseTime(words[1]) : std::nullopt;
+      const std::optional<float> x = words.size() == 4 ? engine::parseFloat(words[2]) : std::nullopt;
+      const std::optional<float> y = words.size() == 4 ? engine::parseFloat(words[3]) : std::nullopt;
+      if (!time || !x || !y) fail("a shot is \"shoot SECONDS X Y\", with SECONDS not negative");
+      if (!solution.shots.empty() && *time < solution.shots.back().time) fail("the shots are out of order");
+      solution.shots.push_back({.time = *time, .aim = {*x, *y}});
+    } else {
+      fail("a line is a seed, a shot or a # comment");
+    }
+  }
+  if (solution.idea.empty())
+    throw engine::Error("{}: the first comment should say the idea of the level", fileName);
+  if (!seeded) throw engine::Error("{}: it has no seed line", fileName);
+  if (solution.shots.empty()) throw engine::Error("{}: it has no shot", fileName);
+  return solution;
+}
+
+Solution Solution::load(const fs::path& file) {
+  std::ifstream source(file);
+  expect(source && !fs::is_directory(file), "there is no solution {}", file.string());
+  std::ostringstream text;
+  text << source.rdbuf();
+  return parse(text.str(), file.string());
+}
+
+fs::path solutionFolder() {
+  // The program is in build/bin/ of the source tree.
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "tests/solutions";
+}
+
+fs::path solutionFile(const fs::path& folder, int level) {
+  return folder / fmt::format("Level-{}.txt", level);
+}
+
+namespace {
+
+// A power's hint that has sent its box away hands the next touch to the cannon.
+bool hintLetsTouchThrough() {
+  const auto hint = engine::findFirst<game::scr_GPPowerInst>();
+  return hint && hint->allowClick && hint->allow == game::scr_GPPowerInst::kLettingThrough;
+}
+
+}  // namespace
+
+// A power's overlay lets a touch on a button through to the cannon, and is still there after it.
+bool cannonIsArmed() {
+  if (game::inLevel() && engine::findFirst<game::s_powerInstructions>()) return false;
+  return (scr_CannonMove::allowTouch == 1 || hintLetsTouchThrough()) && scr_MC_Play::zombiTarget > 0;
+}
+bool levelIsWon() { return scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon; }
+bool levelIsLost() { return scr_MC_Play::zombiTarget == scr_MC_Play::kLevelLost; }
+
+void shootAt(Player& player, engine::Vec2 aim) {
+  expect(player.waitUntil(cannonIsArmed), "the cannon is not armed, with {} zombies and {} targets left",
+         scr_CannonMove::TotalZombies, scr_MC_Play::zombiTarget);
+  player.tap(aim - kMarkerAboveFinger);
+}
+
+void armCannon(Player& player) {
+  const bool armed = player.waitUntil([&] {
+    if (cannonIsArmed()) return true;
+    if (lessonHoldsTheCannon()) {
+      player.tap(kLessonTap);
+      player.wait(kReadingSeconds);
+    }
+    return false;
+  });
+  expect(armed, "the cannon was never armed, with {} targets", scr_MC_Play::zombiTarget);
+}
+
+SolutionRun playSolution(Player& player, const Solution& solution,
+                         const std::optional<Sloppiness>& sloppiness) {
+  engine::world().random = engine::Random(solution.seed);
+  armCannon(player);
+  const double armedAt = now();
+  const std::vector<SolutionShot>& shots = solution.shots;
+
+  SolutionRun run;
+  std::size_t next = 0;
+  double due = armedAt + shots[0].time + drawSlip(sloppiness).time;
+  while (next < shots.size() && !decided()) {
+    waitUntilTime(player, due);
+    if (decided()) break;
+    const int targetsBefore = scr_MC_Play::zombiTarget;
+    shootAt(player, shots[next].aim + drawSlip(sloppiness).aim);
+    const double firedAt = now();
+    ++run.shotsFired;
+
+    const bool last = next + 1 == shots.size();
+    if (last) {
+      player.waitUntil([&] { return decided() || (cannonIsArmed() && now() >= firedAt + kLastShotWindow); },
+                       kLastShotWindow + Player::kPatienceSeconds);
+    } else {
+      due = firedAt + shots[next + 1].time - shots[next].time + drawSlip(sloppiness).time;
+      waitUntilTime(player, due);
+    }
+    const bool killed = levelIsWon() || scr_MC_Play::zombiTarget < targetsBefore;
+    run.kills.push_back(killed);
+
+    // A miss is repeated at once while a zombie is left beyond those that the later shots need.
+    const int laterShots = static_cast<int>(shots.size() - next - 1);
+    const bool repeat = sloppiness && !killed && sloppiness->kills.at(next) &&
+                        scr_CannonMove::TotalZombies > laterShots && !decided();
+    if (repeat) {
+      due = now();
+    } else {
+      ++next;
+    }
+  }
+  run.won = levelIsWon();
+  run.lost = levelIsLost();
+  return run;
+}
+
+}  // namespace playtest

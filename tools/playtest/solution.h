@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "playtest/player.h"
+
+// A level's recorded solution, and the ways of playing it. docs/levels.md describes the file.
+namespace playtest {
+
+struct SolutionShot {
+  double time = 0;  // seconds after the cannon was first armed
+  engine::Vec2 aim{0};
+
+  bool operator==(const SolutionShot&) const = default;
+};
+
+struct Solution {
+  std::string idea;
+  uint64_t seed = 1;
+  std::vector<SolutionShot> shots;
+
+  int par() const { return static_cast<int>(shots.size()); }
+
+  // These raise an Error naming the file and line of what is wrong.
+  static Solution parse(std::string_view text, std::string_view fileName);
+  static Solution load(const std::filesystem::path& file);
+};
+
+// tests/solutions of the source tree that the program was built in.
+std::filesystem::path solutionFolder();
+std::filesystem::path solutionFile(const std::filesystem::path& folder, int level);
+
+bool cannonIsArmed();
+bool levelIsWon();
+bool levelIsLost();
+
+// Waits until the cannon is armed, and taps so that the aim marker stands at `aim`. Raises an Error if the
+// cannon stays unarmed.
+void shootAt(Player& player, engine::Vec2 aim);
+
+// Taps away the lesson cards that hold the cannon as a level begins, as a player reads and dismisses them,
+// until the cannon is armed. Raises an Error if it is not armed in time.
+void armCannon(Player& player);
+
+// A player who follows a solution with errors, and repeats a shot that should have killed and did not.
+struct Sloppiness {
+  float aim = 0.15f;     // the most that a tap lands from its aim point, in world units
+  double time = 0.1;     // the most that a shot is early or late, in seconds
+  engine::Random* whim;  // draws the errors
+  // For each shot, whether it lowered the target count when played exactly: the shots to repeat on a miss.
+  std::vector<bool> kills;
+};
+
+struct SolutionRun {
+  int shotsFired = 0;
+  bool won = false;
+  bool lost = false;
+  // For each shot played, whether the target count fell between its firing and the moment the next shot was
+  // due (for the last one, until the level was decided or kLastShotWindow passed).
+  std::vector<bool> kills;
+};
+
+inline constexpr double kLastShotWindow = 6;
+
+// Plays the shots from the current moment of a level just begun, after seeding the game's random numbers.
+// It stops early once the level is decided, and returns without waiting for that after the last shot.
+SolutionRun playSolution(Player& player, const Solution& solution,
+                         const std::optional<Sloppiness>& sloppiness = std::nullopt);
+
+}  // namespace playtest
