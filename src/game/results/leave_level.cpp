@@ -6,6 +6,7 @@
 #include "game/menus/lab_map_scroll.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
+#include "game/play/level_lifecycle.h"
 #include "game/powers/power_screen.h"
 #include "game/results/pause_menu.h"
 #include "game/shell/labs.h"
@@ -26,6 +27,23 @@ void endLevelMode() {
 }
 
 }  // namespace
+
+Routine openLossPanel() {
+  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+  scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
+  co_await seconds(kStacked);
+  instantiate("prefab/level_failed");
+}
+
+void dropLostLevel() {
+  s_menu::episod_rays = true;
+  s_levelPower::levelPower_Active = false;
+  const int score = scr_MC_Play::newScore;
+  clearLevel();
+  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+  scr_MC_Play::newScore = score;
+  s_menu::episod_no = labOf(currentLevel());
+}
 
 void leaveToLevelGrid(ObjectRef panel) {
   closePopup(panel);

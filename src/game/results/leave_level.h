@@ -24,6 +24,12 @@ Routine leaveToPowerScreen(ObjectRef panel, std::string returnTo);
 // The free refill if it has never been offered, else the one for sale.
 void offerEnergyRefill(const std::string& returnTo, float time = kStacked);
 
+// A popup that gives the level up: a zombie still in flight can win it no more. The loss panel opens
+// kStacked later, once the popup has begun to slide out.
+Routine openLossPanel();
+// The same by the back key, which also removes the level at once; the panel still shows what was scored.
+void dropLostLevel();
+
 // Before the first shot and the first power, leaving costs nothing, and the pause menu leaves at once.
 bool levelHasBegun();
 // Gives back what the power screen charged for the level: its energy point and its boosts. Stored at once, so

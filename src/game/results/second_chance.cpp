@@ -1,12 +1,9 @@
 #include "game/results/second_chance.h"
 
-#include "game/menus/lab_map.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
-#include "game/play/level_lifecycle.h"
-#include "game/powers/power_screen.h"
-#include "game/shell/labs.h"
+#include "game/results/leave_level.h"
 #include "game/shell/prefs.h"
 #include "game/ui/labels.h"
 
@@ -20,11 +17,6 @@ constexpr float kFirstWait = 0.5f;
 constexpr float kHalfStep = 0.5f;
 constexpr float kShrink = 0.3f;
 constexpr float kBackKeyWait = 0.5f;
-
-Routine openLossPanel() {
-  co_await seconds(kStacked);
-  instantiate("prefab/level_failed");
-}
 
 }  // namespace
 
@@ -86,28 +78,16 @@ void s_secondChance::goOnWithPack() {
 Routine s_secondChance::giveUp() {
   tick()->stop();
   stopCountdown();
-  // A zombie still in flight must not win the level behind the loss panel.
-  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
   closePopup(object(), kStacked);
-  scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
   co_await openLossPanel();
 }
 
 Routine s_secondChance::giveUpByBackKey() {
   tick()->setEnabled(false);
   stopCountdown();
-  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
-  s_menu::episod_rays = true;
-  s_levelPower::levelPower_Active = false;
-  // The level goes at once; the panel still shows what was scored.
-  const int score = scr_MC_Play::newScore;
-  clearLevel();
-  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
-  scr_MC_Play::newScore = score;
-  s_menu::episod_no = labOf(currentLevel());
+  dropLostLevel();
   co_await seconds(kBackKeyWait);
   closePopup(object(), kStacked);
-  scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
   co_await openLossPanel();
 }
 

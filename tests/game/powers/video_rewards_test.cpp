@@ -6,9 +6,6 @@
 namespace game {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-
 constexpr const char* kLevel = "enter 9 tests/resources/levels/lesson-8.xml";
 constexpr const char* kMiss = "shoot -7 -4.5";  // drops off the left edge
 
@@ -18,6 +15,13 @@ class VideoRewards : public GameTest {
     return find("NewVideoAnimation(Clone)")->findDescendant(name);
   }
   static bool isActive(std::string_view giftName) { return gift(giftName)->activeSelf(); }
+  void takeAwayRescueOffer() {
+    ObjectRef offer = find("zombieRescueVideo_0(Clone)");
+    if (!offer) offer = find("zombieRescueVideo_1(Clone)");
+    ASSERT_TRUE(offer);
+    destroy(offer);
+    wait(0.1);
+  }
 };
 
 TEST_F(VideoRewards, TheWonPowerIsShownOnceWhileTheCannonWaits) {
@@ -51,7 +55,8 @@ TEST_F(VideoRewards, ARescueGivesZombiesAndALaterOneAPowerToo) {
   run(kLevel);
   for (int shot = 0; shot < 12; ++shot) run(kMiss);
   wait(6);
-  EXPECT_THAT(takeProblems(), Contains(HasSubstr("zombieRescueVideo_0")));
+  // The reward is what is tested here, and not the offer that grants it.
+  takeAwayRescueOffer();
 
   prefs::RescueVideoZombie.set(3);
   run("send p_Cannon WatchVideoUpdate \n wait 0.6");
@@ -73,7 +78,7 @@ TEST_F(VideoRewards, ARescueGivesZombiesAndALaterOneAPowerToo) {
 
   for (int shot = 0; shot < 3; ++shot) run(kMiss);
   wait(6);
-  EXPECT_THAT(takeProblems(), Contains(HasSubstr("zombieRescueVideo_1")));
+  takeAwayRescueOffer();
   prefs::RescueVideoZombie.set(2);
   prefs::isOtherPowerCalled.set(1);
   run("send p_Cannon WatchVideoUpdate \n wait 0.6");
