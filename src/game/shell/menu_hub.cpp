@@ -4,6 +4,7 @@
 
 #include "game/energy_goals/goals_screen.h"
 #include "game/menus/settings_popup.h"
+#include "game/services/analytics.h"
 #include "game/services/rewarded_video.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
@@ -16,6 +17,9 @@
 
 namespace game {
 namespace {
+
+// The ad services start first.
+constexpr float kAnalyticsDelay = 2.5f;
 
 void loadSoundSettings() {
   s_SettingScreen::setSoundStatus(prefs::setSoundStatus.get());
@@ -82,6 +86,10 @@ Routine s_touch_handler::startUp() {
 
 void s_touch_handler::InitPlugins() {
   AdMobController::Instance->Init();
+  after(kAnalyticsDelay, [] {
+    if (const auto analytics = FirebaseController::Instance)
+      analytics->start(analytics->InitializeFirebase());
+  });
   fbModule::currentUserInfo = true;
   if (const auto lab = firstLockedLab()) fbModule::currentLockedLab = *lab;
 }
