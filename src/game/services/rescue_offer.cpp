@@ -35,6 +35,7 @@ RescueOffer::RescueOffer() {
   onButton("btn_shopyes", &RescueOffer::payGems);
   onButton("btn_no", &RescueOffer::giveUp);
   onBackKey(&RescueOffer::giveUpByBackKey, kQuietAtOnce);
+  listen("UpdateGemsValue", &RescueOffer::UpdateGemsValue);
 }
 
 void RescueOffer::load(const Fields& fields) {

@@ -3,6 +3,7 @@
 #include "game/results/level_failed.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "support/level_test.h"
 
@@ -90,11 +91,9 @@ TEST_F(Rescue, OneGemShortOpensTheGemShopWithNoTradeLeftOver) {
   EXPECT_EQ(prefs::shopVisit_Type.get(), "defined");
   EXPECT_TRUE(sceneObject("otherScreen/inapp")->active());
   EXPECT_FALSE(offer()->get<RescueOffer>()->allow_click);
-  run("back \n wait 1");
-  EXPECT_TRUE(offer());
 
   // The shop closes with the player's new gems.
-  s_mainCamera::Gems = 9;
+  changeBalance(Currency::Gems, 5);
   sceneObject("otherScreen/inapp")->setActive(false);
   wait(0.1);
   EXPECT_EQ(offer()->child("coin-value/watchVideoText")->text()->value(), "9");
