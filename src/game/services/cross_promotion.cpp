@@ -89,7 +89,9 @@ void SpotAdsManager::DisplayIndexinScreen(int isResponse) {
     const auto row = std::ranges::find(kPromoted, game.ApplicationName, &Promoted::name);
     if (row != std::end(kPromoted) && row->shownBefore.get() == 1) game.isDisplayApplication = false;
   }
-  DisplaySpotAdIndex = lstSpotAdsDisplay.empty() ? -1 : randomInt(0, std::ssize(lstSpotAdsDisplay) - 1);
+  // Off the game's own sequence, which replays the levels.
+  DisplaySpotAdIndex =
+      lstSpotAdsDisplay.empty() ? -1 : world().cosmeticRandom.integer(0, std::ssize(lstSpotAdsDisplay) - 1);
   if (isResponse == 1) OnSpotAdsUpdate.raise();
 }
 

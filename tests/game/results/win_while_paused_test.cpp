@@ -2,6 +2,7 @@
 #include "game/play/game_play_object.h"
 #include "game/results/level_completed.h"
 #include "game/shell/app_hub.h"
+#include "game/shell/prefs.h"
 #include "game/ui/labels.h"
 #include "game/ui/screens.h"
 #include "support/level_test.h"
@@ -58,6 +59,8 @@ TEST_F(WinWhilePaused, ResumingOpensOnePanelWithWorkingButtons) {
         {"from the quit prompt", "shoot 5 2 \n wait 3", "tap btn_levels \n wait 1 \n tap btn_no", 2}}) {
     SCOPED_TRACE(row.name);
     winUnderThePauseMenu(row.before);
+    // The promotion that a first won level of the session brings would stand over the next level.
+    prefs::ShowSpotAdBanner.set(1);
     wait(row.pausedFor);
     EXPECT_EQ(openings(), 0);
     EXPECT_TRUE(find("pause(Clone)"));
