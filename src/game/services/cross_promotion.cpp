@@ -144,6 +144,7 @@ void SpotAds_LevelScreen::onEnable() {
         1, [this] { ChangeSpotAds(); }, "ChangeSpotAds");
   });
   if (SpotAdsManager::Instance && prefs::ShowSpotAdBanner.get() == 0 && prefs::isSpotAdVisible.get() == 1) {
+    tookLock_ = true;
     s_menu_scroll::do_click = 1;
     SpotAdsManager::Instance->DisplayIndexinScreen(1);
   }
@@ -160,11 +161,16 @@ void SpotAds_LevelScreen::ChangeSpotAds() {
     prefs::ShowSpotAdBanner.set(1);
     s_menu_scroll::do_click = 1;
     openPopup("prefab/SpotAds_Single", kPopupSlide);
+  } else if (tookLock_) {
+    // A new session cleared the keys meanwhile: no popup will give the menu back.
+    s_menu_scroll::do_click = 0;
   }
+  tookLock_ = false;
   prefs::isSpotAdVisible.set(0);
 }
 
 void SpotAds_LevelScreen::DisplayInterstitial() {
+  tookLock_ = false;
   showInterstitialIfReady();
   s_menu_scroll::do_click = 0;
   prefs::isSpotAdVisible.set(0);

@@ -57,6 +57,9 @@ class SpotAds_LevelScreen : public Behaviour {
   void onDisable() override;
   void ChangeSpotAds();
   void DisplayInterstitial();
+
+ private:
+  bool tookLock_ = false;  // the menu's click lock, taken on the way in
 };
 
 // The popups of one game or of all three. Any button closes them; a game's own opens its store page.
