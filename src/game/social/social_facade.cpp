@@ -32,19 +32,24 @@ fbModule::fbModule() {
 
 void fbModule::onEnable() { createRequestLog(); }
 
-void fbModule::appRequests(const std::vector<std::string>&, std::string_view type, std::string_view,
-                           const std::vector<std::string>&) {
+void fbModule::appRequests(const std::vector<std::string>& ids, std::string_view type, std::string_view Lab,
+                           const std::vector<std::string>& excludeList) {
   for (const auto& [word, kind] : kRequestKinds) {
     if (word == toLower(type)) fbDialogRequestType = kind;
   }
+  if (client) client->appRequests(ids, fbDialogRequestType, Lab, excludeList);
 }
 
-void fbModule::postHighScore(std::string_view, std::string_view, std::string_view, std::string_view,
-                             std::string_view) {
+void fbModule::postHighScore(std::string_view message, std::string_view link, std::string_view linkName,
+                             std::string_view linkToImage, std::string_view caption) {
   PostScoreMessage = true;
+  if (client) client->postHighScore(message, link, linkName, linkToImage, caption);
 }
 
-void fbModule::bragFriends(std::string_view, std::string_view, std::string_view, std::string_view) {}
+void fbModule::bragFriends(std::string_view link, std::string_view linkName, std::string_view pictureUrl,
+                           std::string_view message) {
+  if (client) client->bragFriends(link, linkName, pictureUrl, message);
+}
 
 void fbModule::postLevel(int) {}
 

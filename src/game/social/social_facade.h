@@ -8,6 +8,20 @@
 
 namespace game {
 
+// What a client of the social network would do for the facade. The game has none; a stand-in (the tests
+// have one) logs the player in by being there, and hears what the facade would send. It may answer at once,
+// through the facade's events, as a client answers inside the call.
+class SocialClient {
+ public:
+  virtual ~SocialClient() = default;
+  virtual void appRequests(const std::vector<std::string>& ids, std::string_view kind, std::string_view lab,
+                           const std::vector<std::string>& excludeList) = 0;
+  virtual void bragFriends(std::string_view link, std::string_view linkName, std::string_view pictureUrl,
+                           std::string_view message) = 0;
+  virtual void postHighScore(std::string_view message, std::string_view link, std::string_view linkName,
+                             std::string_view linkToImage, std::string_view caption) = 0;
+};
+
 // The gateway to the social network. The game has no client for one, so nobody is ever logged in, the lists
 // stay empty and nothing is sent. What does work is local: the lab passes, the request log that allows one
 // request of a kind per friend and day, and the throttle on stories.
@@ -62,6 +76,7 @@ class fbModule : public Behaviour {
 
     // Counts as a lab pass, and is logged as one if it is a pass for a lab within reach.
     void acceptRequest() const;
+    void deleteRequest() const {}  // a client would delete it on the network
   };
 
   static std::vector<FacebookFriendsData> data;
@@ -96,7 +111,8 @@ class fbModule : public Behaviour {
   fbModule();
   void onEnable() override;
 
-  static bool userLoggedIn() { return false; }
+  static inline SocialClient* client = nullptr;  // none in the game
+  static bool userLoggedIn() { return client != nullptr; }
 
   // What a client would send. `type` is "send", "ask", "invite", "ticket_requested" or "ticket_accepted".
   static void appRequests(const std::vector<std::string>& ids, std::string_view type, std::string_view Lab,

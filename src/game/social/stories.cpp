@@ -20,12 +20,17 @@ namespace {
 constexpr double kStoryInterval = 8 * kSecondsPerHour;
 constexpr double kThrottleEpoch = 8 * kSecondsPerHour;  // in Unix time
 
-bool throttleIsOpen() {
+// A stored text that is not wholly a finite number reads as 0, which leaves the throttle open.
+double throttleOpensAt() {
   const std::string stored = prefs::lastGraphStoryPosted.get();
-  double opensAt = 0;  // stays so if the text is no number
-  std::from_chars(stored.data(), stored.data() + stored.size(), opensAt);
-  return !std::isfinite(opensAt) || opensAt <= fbModule::getLocalTimeStamp();
+  double opensAt = 0;
+  const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), opensAt);
+  const bool readable =
+      error == std::errc() && end == stored.data() + stored.size() && std::isfinite(opensAt);
+  return readable ? opensAt : 0;
 }
+
+bool throttleIsOpen() { return throttleOpensAt() <= fbModule::getLocalTimeStamp(); }
 
 // Closes it behind itself.
 bool passThrottle() {

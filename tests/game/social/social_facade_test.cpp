@@ -3,6 +3,7 @@
 #include "game/shell/database.h"
 #include "game/shell/database_setup.h"
 #include "game/shell/time_stamps.h"
+#include "platform/preferences.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -105,6 +106,16 @@ TEST_F(SocialFacade, ListsFriendsDespiteMalformedTexts) {
   EXPECT_THAT(fbModule::data, ElementsAre(level(0), level(10), level(9)));
   EXPECT_EQ(removeQuotes("\"a\""), "a");
   EXPECT_EQ(removeQuotes("\""), "");
+}
+
+TEST_F(SocialFacade, ReadsAStoredTimeThatIsNotWhollyANumberAsNoTimeAtAll) {
+  const double farAhead = fbModule::getLocalTimeStamp() + 1000;
+  for (const std::string& stored : {fmt::format("{}x", farAhead), std::string("inf"), std::string("")}) {
+    platform::preferences().setText("lastGraphStoryPosted", stored);
+    EXPECT_TRUE(fbModule::postingSentEnergyStory("", "", "")) << stored;
+  }
+  platform::preferences().setText("lastGraphStoryPosted", fmt::format("{}", farAhead));
+  EXPECT_FALSE(fbModule::postingSentEnergyStory("", "", ""));
 }
 
 TEST_F(SocialFacade, TellsOneStoryInEightHours) {
