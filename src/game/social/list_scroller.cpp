@@ -54,7 +54,7 @@ void h_FB_Scroll::onUpdate() {
       startPos = touch->screenPoint;
       startTime = gameTime();
     } else if (touch->phase == TouchPhase::Moved) {
-      const float move = -touch->screenDelta.y * kTickSeconds * kGlideDragGain;
+      const float move = touch->screenDelta.y * kTickSeconds * kGlideDragGain;
       if (mayMove(move)) owner().setPosition(position() + Vec3{0, move, 0});
       if (gameTime() - startTime > kLongTouch) doSwipe = false;
     } else if (touch->phase == TouchPhase::Ended) {
@@ -66,7 +66,7 @@ void h_FB_Scroll::onUpdate() {
 
 void h_FB_Scroll::touchEnded(const Touch& touch) {
   swipeDist = kGlideBudget * glm::distance(startPos, touch.screenPoint);
-  const float rise = startPos.y - touch.screenPoint.y;  // pixels count downwards
+  const float rise = touch.screenPoint.y - startPos.y;
   swipeDirection = rise < 0 ? -1.f : 1.f;
   swipeSpeed = kGlideSpeed;
   if (gameTime() - startTime <= kLongTouch) {

@@ -47,8 +47,8 @@ void ListScroller::touchMoved(const Touch& touch) {
     SwipeStartTime = gameTime();
     hasTakenSwipeTime = true;
   }
-  // Pixels count downwards; the list follows the finger.
-  const float step = -touch.screenDelta.y;
+  // Screen y counts upwards, as world y does; the list follows the finger.
+  const float step = touch.screenDelta.y;
   TotalScrollDelta += step * kTickSeconds * kDeltaGain;
   if (std::abs(step) >= kJumpPixels || !scrollsNow()) return;
 

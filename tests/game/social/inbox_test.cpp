@@ -59,6 +59,10 @@ TEST_F(Inbox, ShowsNoMessagesForAnEmptyListAndScrollsFromTheFifthRow) {
   open(five);
   EXPECT_TRUE(scroller()->allow_scroll);
   EXPECT_FLOAT_EQ(scroller()->limit(), 7.9f);
+  run("drag 0 -2 0 0 1 \n wait 2");
+  EXPECT_GT(scroller()->position().y, 1);
+  run("drag 0 -3 0 4 0.1 \n wait 3");  // a flick past the end comes back short of it
+  EXPECT_NEAR(scroller()->position().y, 7.7f, 0.01f);
 }
 
 TEST_F(Inbox, AcceptingAGiftAddsAPointBelowFullAndMarksTheRowDone) {
