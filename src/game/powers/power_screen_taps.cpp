@@ -17,6 +17,7 @@
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/not_enough_note.h"
+#include "game/shops/player_segment.h"
 #include "game/social/social_handler.h"
 #include "game/ui/alert.h"
 #include "game/ui/buttons.h"
@@ -156,6 +157,7 @@ Routine s_levelPower::sendToShopShort(Currency currency) {
     co_await seconds(0.2);
   }
   prefs::shopVisit_Type.set("defined");
+  ++s_userCategory::record().very_interested;
   (currency == Currency::Coins ? prefs::coinIAPLocation : prefs::gemsIAPLocation).set("Power Screen");
   ShopDetails_Weapon::last_Screen = std::string(kPowerScreenName);
   moveTo(object(), {.x = kSlideToShortShop}, {.time = kStacked, .ease = Ease::Linear, .name = "power_slide"});

@@ -7,8 +7,10 @@
 #include "game/play/cannon.h"
 #include "game/powers/power_screen_parts.h"
 #include "game/shell/app_hub.h"
+#include "game/shell/database.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
+#include "game/shops/player_segment.h"
 #include "game/ui/screens.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
@@ -63,6 +65,17 @@ TEST_F(PowerScreen, AStartedLevelLeavesEverySlotAtRest) {
     EXPECT_EQ(addButtonSprite(id), "green-add-btn") << id;
   }
   EXPECT_TRUE(powerScreen()->child("mainContainer/btn_play")->collider()->enabled());
+}
+
+// A short balance sends the player to the shop, and marks the player as keen in the segment it keeps.
+TEST_F(PowerScreen, AShortBalanceCountsTheShopItSendsToAsWanted) {
+  openLevel15(100);
+  const int keen = s_userCategory::record().very_interested;
+  run("tap btn_trejectory/btn_plus \n wait for coins_inApp/btn_back");
+  EXPECT_EQ(s_userCategory::record().very_interested, keen + 1);
+  EXPECT_EQ(database().queryValue("SELECT very_Interested FROM user_Category").asInt(), keen + 1);
+  EXPECT_EQ(prefs::shopVisit_Type.get(), "defined");
+  EXPECT_EQ(addButtonSprite(power_id::kTrajectory), "green-add-btn");
 }
 
 TEST_F(PowerScreen, ReturningFromTheHelpShowsTheChosenBoostAsChosen) {
