@@ -39,6 +39,12 @@ constexpr const char* kMapWorks = "wait for map \n tap btn_coins \n wait for coi
 constexpr const char* kPlaysOn =
     "wait 1 \n expect object power_screen at 0 0 \n tap btn_play \n wait for cannon";
 
+// Every zombie of a level fired away from its targets.
+#define TWELVE_MISSES                                                                                      \
+  "shoot -7 4.5 \n shoot -7 4.5 \n shoot -7 4.5 \n shoot -7 4.5 \n shoot -7 4.5 \n shoot -7 4.5 \n shoot " \
+  "-7 4.5 \n "                                                                                             \
+  "shoot -7 4.5 \n shoot -7 4.5 \n shoot -7 4.5 \n shoot -7 4.5 \n shoot -7 4.5 \n "
+
 constexpr Road kRoads[] = {
     {"LabMapCoins", 12, "", "", "tap btn_coins", "coins_inApp", "btnCoinsId_02/btn_buy_02",
      "coins_inApp/btn_back", "wait for map \n tap btn_coins \n wait for coins_inApp/btn_back", nullptr, 500},
@@ -66,6 +72,15 @@ constexpr Road kRoads[] = {
     {"RunningLevel", 12, "", "pref ZPReload int 1 \n pref ZombiePack int 0",
      "enter 3 \n wait for cannon \n tap btnzombiePack", "zombie_shop", "btnCoinsId_01/btn_buy_01",
      "zombie_shop/btn_close", "shoot 4 1.2 \n wait 1 \n expect text \"11\"", &kZombies, 10},
+    // The third loss in a row for want of zombies offers a pack over the loss panel.
+    {"GetMoreZombies", 12, "", "pref ZPReload int 1 \n pref ZombiePack int 0 \n pref NumberOfRetry int 2",
+     "enter 12 resources/Levels/Level-3.xml \n " TWELVE_MISSES
+     "wait for zombieRescueVideo_0(Clone)/btn_no \n tap zombieRescueVideo_0(Clone)/btn_no \n wait for lost "
+     "\n "
+     "wait 4 \n tap 0 -3 \n wait for getMoreZombies/btn_getZombies \n wait 1 \n tap btn_getZombies",
+     "zombie_shop", "btnCoinsId_01/btn_buy_01", "zombie_shop/btn_close",
+     "expect no object getMoreZombies \n tap level_failed/btn_shop \n wait for zombie_shop/btn_close",
+     &kZombies, 10},
     // The energy popups, each short of what its refill costs.
     {"MapRefillForGems", 12, "pref TotalEnergy int 0 \n pref TotalGems float 3 \n pref TotalCoins float 0",
      "", "tap btn_energy \n wait 1.5 \n tap btn_refill", "gems_inApp", "btnGemsId_02/btn_buy_02",
@@ -96,6 +111,7 @@ constexpr Road kRoads[] = {
      "level_completed/btn_retry \n wait 2 \n tap btn_refill",
      "gems_inApp", "btnGemsId_02/btn_buy_02", "gems_inApp/btn_back", kPlaysOn, nullptr, 20, 9, kMapWorks},
 };
+#undef TWELVE_MISSES
 
 class ShopRoad : public GameTest, public testing::WithParamInterface<std::tuple<Road, Leave>> {
  protected:
