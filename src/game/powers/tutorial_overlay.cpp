@@ -78,9 +78,10 @@ Instructions packLessonStep() {
           ._objectName = "Zombie Pack",
           ._objectDis =
               "Tap To Activate Zombie Pack. Also Use\\nIt In Future Levels When You Run Out Of Zombies.",
-          ._Position = {-6, 0, -6.6f},
-          ._arrowPosition = {-2, 1.7f, 0},
-          ._handPosition = {1.7f, 6, -4.7f},
+          // Under the pack button, and wholly in view at 3:2: the box is wider than the button's corner.
+          ._Position = {-4, 0, -6.6f},
+          ._arrowPosition = {0, 1.7f, 0},
+          ._handPosition = {-0.3f, 6, -4.7f},
           ._arrowRotation = 0};
 }
 
