@@ -2,6 +2,7 @@
 
 #include "game/energy_goals/energy_prefs.h"
 #include "game/energy_goals/energy_refill.h"
+#include "game/services/video_error.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
@@ -81,6 +82,8 @@ Routine s_energy_pop_up::askFriends() {
 }
 
 void s_energy_pop_up::watchVideo() {
+  // The video went away since the popup opened: an alert says so, and its OK brings a new popup.
+  if (!VideoOffer::available()) return s_VideoError::openInstead(object(), "FBoutOfEnergy");
   // Locked until the video's end, and for good if it pays: the reward closes the popup.
   video_.show([this] { start(payVideoReward()); }, [this] { allow_click = true; });
 }

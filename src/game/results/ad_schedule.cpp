@@ -1,6 +1,7 @@
 #include "game/results/ad_schedule.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/services/interstitial.h"
 #include "game/shell/app_hub.h"
@@ -32,6 +33,7 @@ int advanceAdCounter() {
 bool countLossForAd(int level) { return level >= kFirstCountedLevel && countDueForAd(advanceAdCounter()); }
 
 void s_CBlevelCompleted::showAD() {
+  wonAfterVideo_ = prefs::videogatrescueorboost.get() != 0;
   levelNo = currentLevel();
   socialPopup.clear();
   if (isReviewLevel(levelNo) && prefs::DoneReview.get() == 0) {
@@ -57,7 +59,8 @@ void s_CBlevelCompleted::ADFunc(std::string_view show) {
 bool s_CBlevelCompleted::isInternetAvailable() { return s_mainCamera::isInternetAvailable(); }
 
 void s_CBlevelCompleted::onDisable() {
-  if (prefs::videogatrescueorboost.get() == 0 && showAd && isInternetAvailable()) ADFunc("Video");
+  const bool afterVideo = std::exchange(wonAfterVideo_, false) || prefs::videogatrescueorboost.get() != 0;
+  if (!afterVideo && showAd && isInternetAvailable()) ADFunc("Video");
   prefs::videogatrescueorboost.set(0);
 }
 

@@ -35,6 +35,11 @@ class s_CBlevelCompleted : public Behaviour {
 
   // The panel's close.
   void onDisable() override;
+
+ private:
+  // The win followed a boost or rescue video. The next level's power screen clears the preference before
+  // this panel has gone, so the panel keeps its own note.
+  bool wonAfterVideo_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/services/video_error.h"
 
 #include "game/results/leave_level.h"
+#include "game/ui/alert.h"
 
 namespace game {
 
@@ -25,6 +26,12 @@ void s_VideoError::onStart() {
   child("btn_ok")->sprite()->show("buy-btn");
   setText(child("btn_ok")->childAt(0), "OK");
   moveTo(object(), {.x = 0}, linear(kAlertSlide));
+}
+
+void s_VideoError::openInstead(ObjectRef asker, std::string screen) {
+  lastPopUp = std::move(screen);
+  closePopup(asker, kStacked);
+  openAlert<s_VideoError>(kStacked);
 }
 
 Routine s_VideoError::touch_handler() {

@@ -12,6 +12,9 @@ class s_VideoError : public Popup {
   s_VideoError();
   void onStart() override;
 
+  // Takes the place of `asker`, which found no video to show; OK reopens `screen`.
+  static void openInstead(ObjectRef asker, std::string screen);
+
  private:
   Routine touch_handler();
 };

@@ -6,6 +6,7 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
+#include "game/ui/music.h"
 #include "platform/desktop/desktop_network.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -66,6 +67,29 @@ TEST_F(SettingsPopup, ClosingNamesTheLabThatIsDue) {
   EXPECT_TRUE(s_menu::episod_unlocked);
   EXPECT_EQ(prefs::episodToUnlock.get(), 3);
   EXPECT_EQ(prefs::active_episod.get(), 3);
+}
+
+// In a level, from the pause menu: the music, the sounds and the blood change as the player taps.
+TEST_F(SettingsPopup, TakeEffectAtOnce) {
+  progress(12);
+  prefs::BloodStatus.set(0);
+  launchToMap();
+  run("enter 5 resources/Levels/Level-1.xml \n wait for cannon \n tap pause \n wait for btn_settings \n wait "
+      "1 \n"
+      "tap pause(Clone)/btn_settings \n wait for CloseBtn \n wait 1");
+  const auto bloodAlpha = [] { return Material::named("m_Blood1").tint.a; };
+  EXPECT_FLOAT_EQ(bloodAlpha(), 0.7f);
+
+  run("tap btn_blood \n drag -0.3 2.1 -5 2.1 0.5 \n wait 0.2 \n tap sound_icon");
+  EXPECT_FLOAT_EQ(bloodAlpha(), 0.15f);
+  EXPECT_EQ(musicSource()->volume, 0);
+  EXPECT_EQ(s_SettingScreen::sound_status, 0);
+  EXPECT_FALSE(mainCamera()->audio()->enabled());
+
+  run("drag -3.9 2.1 -2.5 2.1 0.5 \n wait 0.2 \n tap sound_icon \n tap btn_blood");
+  EXPECT_NEAR(musicSource()->volume, 0.5f, 0.05f);
+  EXPECT_TRUE(mainCamera()->audio()->enabled());
+  EXPECT_FLOAT_EQ(bloodAlpha(), 0.7f);
 }
 
 using SeasonalPrompt = GameTest;
