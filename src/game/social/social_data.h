@@ -1,14 +1,115 @@
 #pragma once
 
+#include <string>
+
 #include "game/common.h"
 
 namespace game {
 
-// What the social screens share.
+// The controller of the social screens, on "menu". It owns the screen on show (the login page, a list, a
+// brag), the connecting overlay, the taps on them, and the way back to whatever handed over to it. Other
+// screens reach it by messages to "menu"; the facade reaches it by its events.
+//
+// Nobody ever logs in, so what a player meets is the login page, the connecting overlay, the connection
+// note and the ways back. The rest answers facade events that never come.
 class h_FBLoadData : public Behaviour {
  public:
-  static inline std::string FB_DisplayMsg;  // the text of the next social notice
-  static inline std::string FB_lastScreen;  // what the social login page returns to
+  static inline std::string FB_DisplayMsg;         // the text of the next social notice
+  static inline std::string FB_lastScreen;         // what the next close returns to: see the return table
+  static inline bool isLoginFailedCalled = false;  // a login-failed note is on show
+
+  ObjectRef FBDetails;        // the social screen on show
+  ObjectRef FBMoveContainer;  // the scrolling part of a list screen
+  ObjectRef FBLoading;        // the loading mark inside the screen
+  ObjectRef FB_Note;          // the reach-level note inside the screen
+  ObjectRef FB_InLoading;     // the connecting overlay
+
+  int CountSendLife = 0;
+  bool isLoadingOver = true;     // while false only the close buttons answer
+  bool isCloseTap = false;       // the main lock: a close, a login step or another exclusive action runs
+  bool allowClick = true;        // the login button takes a tap
+  bool isLogincallpage = false;  // the login page opened less than a second ago
+
+  // The flow that the pending overlay belongs to.
+  bool isInviteFriend = false;
+  bool isAskForEnergy = false;
+  bool isTicketReqOpen = false;
+  bool isBragCommMsg = false;
+  bool isBragFriendPost = false;
+  bool isSendAsklife = false;
+  bool isSeeWhoPlayingTap = false;
+  bool isAhead_Friend = false;
+  bool isLoginPage = false;
+  bool isLabpass = false;  // started by a lab-pass popup, which hears how it ended
+  bool isMainScreen = false;
+  bool isLoginStatus = false;
+  bool isloginFirstTime = false;
+  bool isLoadAppRequest = false;
+  std::string sendMsgFbLoad;
+
+  // The connecting overlay.
+  bool isInClose = true;     // its close button is locked
+  bool isInLoading = false;  // it waits for the internet check
+  bool isInResult = false;   // it waits for the facade's answer
+
+  h_FBLoadData();
+  void onEnable() override;
+  void onDisable() override;
+  void onUpdate() override;
+
+  // The frame's own controller, on "menu".
+  static Ref<h_FBLoadData> instance();
+
+  // Opening and closing.
+  void Facebook_LoginPage();
+  void FB_InLoadLoadOpen();
+  void FB_InLoadingCloseTap();
+  void FB_InLoadingClose();
+  void labPassFailed();
+  void callConnectionError();
+  void LoginFailed_Dailog();
+  Routine Facebook_LoginClose();
+  Routine Facebook_Close();
+
+ private:
+  // Tap handling.
+  bool handleTap(ObjectRef tapped);
+  void tapFeedback(ObjectRef button, bool punch = true);
+  void backKey();
+
+  // Messages.
+  void FB_Ask_For_Energy();
+  void FacebookLogin();
+  void labPassLogin();
+  void FB_Ticket_Req();
+  void MainPage_InviteFri();
+  void OnConnectionError();
+  void FBLevelComplete();
+
+  // The login.
+  Routine Facebook_LoginBtn(ObjectRef button);
+  void FacebookLogin_Loading();
+  Routine FB_InCloseDisplay();
+  Routine FB_CompletedDisplay();
+  void checkInternetEvent(bool status);
+  void loginEvent(bool status, const std::string& msg);
+  void graphRequestEvent(bool status, const std::string& msg);
+  void reauthorizationEvent();
+  Routine LoginSuccess_NotReautho();
+  void checkReauthorized();
+  void FB_First_Login();
+  Routine Facebook_Loading_L();
+  Routine Facebook_SuccessLogin();
+
+  // Ways back.
+  void returnAfterLoginPage();
+  void returnAfterSocialScreen();
+  void returnToPowerScreen();
+  void returnToEnergyPopup();
+  void returnToLabPass();
+  void giveBackToPanel(bool reassign);
+
+  void sendHudRefresh();
 };
 
 }  // namespace game
