@@ -6,7 +6,8 @@
 namespace game {
 namespace {
 
-constexpr const char* kLevel = "enter 9 tests/resources/levels/lesson-8.xml";
+// Level 11 holds no lesson card of its own, which would hold the cannon too.
+constexpr const char* kLevel = "enter 11 tests/resources/levels/lesson-8.xml";
 constexpr const char* kMiss = "shoot -7 -4.5";  // drops off the left edge
 
 class VideoRewards : public GameTest {
@@ -25,7 +26,7 @@ class VideoRewards : public GameTest {
 };
 
 TEST_F(VideoRewards, TheWonPowerIsShownOnceWhileTheCannonWaits) {
-  progress(9);
+  progress(11);
   prefs::getvideopower.set(2);
   launchToMap();
   run(kLevel);

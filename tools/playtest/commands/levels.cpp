@@ -12,6 +12,7 @@
 #include "game/powers/power_overlay.h"
 #include "game/powers/power_screen.h"
 #include "game/powers/power_screen_parts.h"
+#include "game/powers/tutorial_overlay.h"
 #include "game/shell/labs.h"
 #include "game/shops/new_zombie_popup.h"
 #include "game/social/social_handler.h"
@@ -136,6 +137,11 @@ void level(Stage& stage, const Arguments& arguments) {
   const bool armed = player.waitUntil(
       [&] {
         if (game::inLevel() && cannonIsArmed()) return true;
+        // A level's lesson card is read and tapped away, as a player would.
+        if (game::inLevel() && engine::findFirst<game::scr_Instructions>()) {
+          armCannon(player);
+          return true;
+        }
         const std::optional<std::string> tap = nextTap();
         if (!tap) return false;
         lastTap = *tap;
@@ -152,12 +158,13 @@ void level(Stage& stage, const Arguments& arguments) {
          lastTap.empty() ? "nothing" : lastTap);
 }
 
-void waitUntilArmed(Player& player) {
-  expect(player.waitUntil(cannonIsArmed), "the cannon is not armed, with {} zombies and {} targets left",
-         scr_CannonMove::TotalZombies, scr_MC_Play::zombiTarget);
-}
+// A lesson card that holds the cannon is tapped away on the way.
+void waitUntilArmed(Player& player) { armCannon(player); }
 
-void shoot(Stage& stage, const Arguments& arguments) { shootAt(stage.player(), arguments.point(0)); }
+void shoot(Stage& stage, const Arguments& arguments) {
+  waitUntilArmed(stage.player());
+  shootAt(stage.player(), arguments.point(0));
+}
 
 const char* outcome() { return levelIsWon() ? "won" : levelIsLost() ? "lost" : "undecided"; }
 
