@@ -39,6 +39,8 @@ void enter(Stage& stage, const Arguments& arguments) {
   }
   SocialHandler::specialMode = level > SocialHandler::specialModeLevel ? SocialHandler::kSeasonalMode : "";
   game::setCurrentLevel(level);
+  // What the power screen would have read on the way in.
+  game::s_levelPower::loadLevelPowers(level);
   game::beginLevel();
   player.wait(kSetUpSeconds);
 }
