@@ -35,6 +35,8 @@ void enter(Stage& stage, const Arguments& arguments) {
   if (arguments.has(1)) engine::resources::substitute(game::levelResourcePath(level), arguments.text(1));
   if (game::inLevel()) {
     game::clearLevel();
+    // As leaving by a panel would, which takes the shared backdrop down.
+    if (const engine::ObjectRef backdrop = engine::find("otherScreen/balck_back")) backdrop->setActive(false);
     player.tick();
   }
   SocialHandler::specialMode = level > SocialHandler::specialModeLevel ? SocialHandler::kSeasonalMode : "";
