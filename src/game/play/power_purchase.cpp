@@ -11,6 +11,7 @@
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
+#include "game/shops/player_segment.h"
 #include "game/ui/presenter.h"
 #include "game/ui/screens.h"
 
@@ -63,6 +64,7 @@ Routine PowerPurchase::gpBuyPower(ObjectRef goPower) {
   co_await seconds(0.8);
 
   prefs::shopVisit_Type.set("defined");
+  if (!s_userCategory::mlist_userCategory.empty()) ++s_userCategory::record().very_interested;
   freezeLevel();
   go_inApp->setActive(true);
   prefs::gemsIAPLocation.set("GamePlay Powers");

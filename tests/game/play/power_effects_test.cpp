@@ -9,6 +9,7 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
+#include "game/shops/player_segment.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -156,7 +157,9 @@ TEST_F(Powers, ShortOfGemsTheShopTripPaysOnceAndPlayGoesOnAsItStood) {
     const ObjectRef zombie = flying->object();
     tap("BtnPowers/btnPowMgt");
     const Vec3 frozenAt = zombie->position();
+    const int interest = s_userCategory::record().very_interested;
     run("wait for gems_inApp/btn_back \n wait 1.5");
+    EXPECT_EQ(s_userCategory::record().very_interested, interest + 1);
     EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kAwaitingPurchase);
     EXPECT_EQ(scr_MC_Play::Pause_active, 1);
     EXPECT_NEAR(glm::distance(zombie->position(), frozenAt), 0, 0.3f);
