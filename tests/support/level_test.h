@@ -5,6 +5,7 @@
 #include "game/play/level_controller.h"
 #include "game/play/level_file.h"
 #include "game/play/level_lifecycle.h"
+#include "game/powers/power_screen.h"
 #include "game/shell/labs.h"
 #include "support/game_test.h"
 
@@ -51,6 +52,7 @@ class LevelTest : public GameTest {
     game::clearLevel();
     player().tick();
     game::setCurrentLevel(level);
+    game::s_levelPower::loadLevelPowers(level);
     game::beginLevel();
   }
 

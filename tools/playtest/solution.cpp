@@ -14,6 +14,7 @@
 #include "game/powers/power_overlay.h"
 #include "game/powers/tutorial_overlay.h"
 #include "playtest/command.h"
+#include "playtest/screen.h"
 
 namespace playtest {
 namespace {
@@ -130,11 +131,18 @@ bool hintLetsTouchThrough() {
   return hint && hint->allowClick && hint->allow == game::scr_GPPowerInst::kLettingThrough;
 }
 
+// The level starts under the power screen and its backdrop, which take the taps until they are gone.
+bool levelIsCovered() {
+  const engine::ObjectRef pause = engine::find("main/gameplay_top/pause");
+  return pause && pause->active() && !tapPointOf(*pause);
+}
+
 }  // namespace
 
 // A power's overlay lets a touch on a button through to the cannon, and is still there after it.
 bool cannonIsArmed() {
   if (game::inLevel() && engine::findFirst<game::s_powerInstructions>()) return false;
+  if (levelIsCovered()) return false;
   return (scr_CannonMove::allowTouch == 1 || hintLetsTouchThrough()) && scr_MC_Play::zombiTarget > 0;
 }
 bool levelIsWon() { return scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon; }

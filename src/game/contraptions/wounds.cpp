@@ -73,7 +73,9 @@ void impale(const Kill& kill, Ref<Body> holder, bool mild) {
 
 void dazeBull(const Kill& kill) {
   if (kill.zombieType != kBullZombie) return;
-  if (const ObjectRef head = kill.zombie->findChild("Head")) head->animator()->play(kDazedClip);
+  // A ghost fired as a bull has the bull's number but not its animated head.
+  const ObjectRef head = kill.zombie->findChild("Head");
+  if (const Ref<Animator> face = head ? head->animator() : Ref<Animator>()) face->play(kDazedClip);
 }
 
 void carryRigidly(const Kill& kill, ObjectRef carrier) {

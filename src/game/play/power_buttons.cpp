@@ -5,8 +5,8 @@
 #include "game/play/cannon_powers.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_ids.h"
+#include "game/powers/power_screen.h"
 #include "game/shell/app_hub.h"
-#include "game/shell/database.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
@@ -22,8 +22,7 @@ using namespace power_state;
 
 constexpr float kButtonDepth = -1;
 constexpr Color kDimmed{1, 1, 1, 0.5f};
-constexpr int kSkipOnLastLevel = 5;      // the skip's state where there is no next level to skip to
-constexpr int kSeasonalPriceLevel = 41;  // the seasonal levels have no rows of their own
+constexpr int kSkipOnLastLevel = 5;  // the skip's state where there is no next level to skip to
 
 // The buttons whose power is taught on this level keep the depth that the lesson gives them.
 struct BarButton {
@@ -71,12 +70,11 @@ ObjectRef CannonPowers::bar() const { return levelHud()->child("BtnPowers"); }
 
 ObjectRef CannonPowers::button(std::string_view name) const { return bar()->findChild(name); }
 
+// From the rows that the power screen read for this level.
 void CannonPowers::getPowerGemsValue() {
-  const int level = SocialHandler::specialMode.empty() ? cannon().levelNo : kSeasonalPriceLevel;
-  for (const SqlRow& row :
-       database().query("SELECT powerId, gamePrice FROM levelPowers WHERE leveId = ?", {level})) {
-    const int price = row[1].asInt();
-    switch (row[0].asInt()) {
+  for (const Power& row : s_levelPower::mlist_power) {
+    const int price = row.gamePrice;
+    switch (row.power_id) {
       case power_id::kTrajectory: trj_gems = price; break;
       case power_id::kMagnet: magnet_gems = price; break;
       case power_id::kGhost: ghost_gems = price; break;
@@ -98,6 +96,9 @@ void CannonPowers::power_val() {
   init_powers(scr_CannonMove::ttr_power, button("btnPowTTR"), ttr_gems);
   init_powers(scr_CannonMove::trj_power, button("btnPowTRJ"), trj_gems);
   init_powers(scr_CannonMove::ghost_power, button("btnPowGZ"), ghost_gems);
+  // The power screen has already added these video charges to the states.
+  prefs::videottrtpower.set(0);
+  prefs::videoghostpower.set(0);
 
   const ObjectRef skip = button("btnPowSKIP");
   if (isLastLevel(level)) {

@@ -5,10 +5,13 @@
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
 #include "game/powers/power_ids.h"
+#include "game/powers/power_screen.h"
+#include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
+#include "game/shops/player_segment.h"
 #include "game/ui/presenter.h"
 #include "game/ui/screens.h"
 
@@ -21,16 +24,24 @@ using namespace power_state;
 struct Waiting {
   int& state;
   int powerId;
-  int CannonPowers::*price;
 };
 
 std::array<Waiting, 6> waitingOrder() {
-  return {{{scr_CannonMove::ghost_power, power_id::kGhost, &CannonPowers::ghost_gems},
-           {scr_CannonMove::magnet_power, power_id::kMagnet, &CannonPowers::magnet_gems},
-           {scr_CannonMove::sticky_power, power_id::kSticky, &CannonPowers::sticky_gems},
-           {scr_CannonMove::trj_power, power_id::kTrajectory, &CannonPowers::trj_gems},
-           {scr_CannonMove::skip_power, power_id::kSkip, &CannonPowers::skip_gems},
-           {scr_CannonMove::ttr_power, power_id::kTapToRemove, &CannonPowers::ttr_gems}}};
+  return {{{scr_CannonMove::ghost_power, power_id::kGhost},
+           {scr_CannonMove::magnet_power, power_id::kMagnet},
+           {scr_CannonMove::sticky_power, power_id::kSticky},
+           {scr_CannonMove::trj_power, power_id::kTrajectory},
+           {scr_CannonMove::skip_power, power_id::kSkip},
+           {scr_CannonMove::ttr_power, power_id::kTapToRemove}}};
+}
+
+// The level's row for the power, as the power screen read it. Without one the power is free.
+int inLevelPrice(int powerId) {
+  const std::vector<Power>& rows = s_levelPower::mlist_power;
+  const auto row = std::ranges::find(rows, powerId, &Power::power_id);
+  if (row != rows.end()) return row->gamePrice;
+  logError(fmt::format("level {} has no price for power {}", currentLevel(), powerId));
+  return 0;
 }
 
 }  // namespace
@@ -53,6 +64,7 @@ Routine PowerPurchase::gpBuyPower(ObjectRef goPower) {
   co_await seconds(0.8);
 
   prefs::shopVisit_Type.set("defined");
+  if (!s_userCategory::mlist_userCategory.empty()) ++s_userCategory::record().very_interested;
   freezeLevel();
   go_inApp->setActive(true);
   prefs::gemsIAPLocation.set("GamePlay Powers");
@@ -71,7 +83,7 @@ void PowerPurchase::checkForInappPower() {
       waiting.state = 1;
       break;
     }
-    const int price = powers ? (*powers).*waiting.price : 0;
+    const int price = inLevelPrice(waiting.powerId);
     if (!canAfford(Currency::Gems, price) || !powers) {
       waiting.state = kForSale;
       break;

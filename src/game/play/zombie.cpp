@@ -45,7 +45,11 @@ Routine scr_Zombi::removeIfStillAway() {
 }
 
 Routine scr_Zombi::destroyBall(bool quickDestroy) {
-  co_await seconds(quickDestroy ? kQuickLifeTime : kLifeTime);
+  // A frozen level (pause, a shop over play) holds the body in the air, and gives it back as it was.
+  for (float left = quickDestroy ? kQuickLifeTime : kLifeTime; left > 0;) {
+    co_await nextTick();
+    if (const auto body = owner().body(); !body || !body->frozen()) left -= kTickSeconds;
+  }
   if (doomed()) co_return;
   for (const ObjectRef& part : owner().children()) destroy(part);
   zombieActive_ = true;

@@ -97,7 +97,7 @@ Routine s_levelPower::get_data() {
   const int shown = inSeasonalLab() ? current_level - SocialHandler::specialModeLevel : current_level;
   setText(find("level_text"), fmt::format("Level {}", shown));
   co_await seconds(kRowsDelay);
-  mlist_power = readLevelPowers(current_level);
+  loadLevelPowers(current_level);
   power_init();
 }
 

@@ -15,7 +15,8 @@ namespace game {
 // buttons and paying), _start (starting the level), _video, _leaving.
 class s_levelPower : public Popup {
  public:
-  static inline std::vector<Power> mlist_power;  // the current level's rows
+  static inline std::vector<Power>
+      mlist_power;  // the current level's rows; the level's power bar prices from them
   static inline bool levelPower_Active = false;  // it is the open screen
   static inline bool level_power_flag = false;   // asks it to load its data again
   // The prices of the boosts selected now, the introduced power's not counted.
@@ -28,6 +29,8 @@ class s_levelPower : public Popup {
   void onDisable() override;
   void onUpdate() override;
 
+  // Reads the level's rows into mlist_power.
+  static void loadLevelPowers(int level) { mlist_power = readLevelPowers(level); }
   // Every power state to "not offered", and sticky to its own rest value.
   static void reset_data();
   // The counters, the energy button, and the menus' click flags. It also gives the taps back.

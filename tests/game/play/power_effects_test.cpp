@@ -5,9 +5,11 @@
 #include "game/play/power_purchase.h"
 #include "game/play/zombie.h"
 #include "game/powers/magnet_field.h"
+#include "game/powers/power_ids.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
+#include "game/shops/player_segment.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -128,6 +130,67 @@ TEST_F(Powers, AShopPurchaseChargesOnceOrOffersThePowerAgain) {
   EXPECT_TRUE(find("p_MgtSound(Clone)0"));
 }
 
+// By real taps: short of gems, the gem shop; a pack taken there pays for the power once, and play goes on
+// with the zombie in the air as it was. Leaving the shop without one charges nothing.
+TEST_F(Powers, ShortOfGemsTheShopTripPaysOnceAndPlayGoesOnAsItStood) {
+  constexpr int kMagnetPrice = 3;
+  constexpr int kPackGems = 20;
+  for (const bool takesAPack : {true, false}) {
+    priceForLevel3(power_id::kMagnet, kMagnetPrice);
+    offerOnly(scr_CannonMove::magnet_power, power_state::kForSale);
+    prefs::TotalGems.set(1);
+    build({{"p_Saw", {5, 3, -2}}});
+    s_mainCamera::Gems = 1;
+    ++scr_MC_Play::zombiTarget;  // the level goes on after the saw's kill
+
+    shoot({-2, 6});
+    const auto inFlight = [] {
+      const auto zombie = findFirst<scr_Zombi>();
+      return zombie && glm::length(zombie->object()->body()->velocity()) > 1;
+    };
+    player().waitUntil(inFlight, 2);
+    // The cannon reloads while the zombie is still in the air.
+    run("wait for cannon");
+    ASSERT_TRUE(inFlight());
+    const auto flying = findFirst<scr_Zombi>();
+    ASSERT_TRUE(flying);
+    const ObjectRef zombie = flying->object();
+    tap("BtnPowers/btnPowMgt");
+    const Vec3 frozenAt = zombie->position();
+    const int interest = s_userCategory::record().very_interested;
+    run("wait for gems_inApp/btn_back \n wait 1.5");
+    EXPECT_EQ(s_userCategory::record().very_interested, interest + 1);
+    EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kAwaitingPurchase);
+    EXPECT_EQ(scr_MC_Play::Pause_active, 1);
+    EXPECT_NEAR(glm::distance(zombie->position(), frozenAt), 0, 0.3f);
+    const Vec2 velocity = flying->SleepVelocity;
+    EXPECT_GT(glm::length(velocity), 1);
+
+    if (takesAPack) {
+      run("tap btnGemsId_02/btn_buy_02 \n wait for alertPopup/btn_ok \n tap alertPopup/btn_ok");
+    } else {
+      run("tap gems_inApp/btn_back");
+    }
+    wait(1.5);
+    run("expect no object gems_inApp \n expect no object alertPopup");
+    const int left = takesAPack ? 1 + kPackGems - kMagnetPrice : 1;
+    EXPECT_EQ(s_mainCamera::Gems, left) << takesAPack;
+    EXPECT_EQ(prefs::TotalGems.get(), left) << takesAPack;
+    EXPECT_EQ(scr_CannonMove::magnet_power, takesAPack ? power_state::kUsed : power_state::kForSale);
+    EXPECT_EQ(bool(find("p_mgtCollider")), takesAPack);
+    EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kRunning);
+    EXPECT_EQ(scr_CannonMove::allowTouch, 1);
+    ASSERT_TRUE(zombie);
+    EXPECT_GT(glm::dot(zombie->body()->velocity(), velocity), 0) << "the zombie flies on";
+
+    // The level fires and pauses again.
+    run("shoot -2 3");
+    run("wait for cannon \n tap pause \n wait 1 \n expect object pause(Clone)");
+    closePopup(find("pause(Clone)"));
+    scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
+  }
+}
+
 // A mover that has won one of its two targets holds only one more.
 TEST_F(Powers, TapToRemoveTakesOnlyTheTargetsThatAWeaponStillHolds) {
   offerOnly(scr_CannonMove::ttr_power, 2);
@@ -210,14 +273,28 @@ TEST_F(Powers, ACarriedInMagnetStopsAZombieNearItsWeapon) {
   EXPECT_LT(zombie->position().x, 3);
 }
 
+// Both notes are closed by their button, and the level behind them fires and pauses again.
 TEST_F(Powers, ALockedPowerOrNoWeaponLeftGivesANoteThatLeadsBackIntoTheLevel) {
-  offerOnly(scr_CannonMove::skip_power, power_state::kNotOffered);
-  buildWithSpareTarget();
-  ShopDetails_Weapon::last_Screen = "goal";
-  tapPower("btnPowSKIP");
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
-  EXPECT_EQ(scr_CannonMove::allowTouch, 0);
-  EXPECT_TRUE(find("alertPopup(Clone)"));
+  const struct {
+    const char* button;
+    int* state;
+  } notes[] = {{"btnPowSKIP", &scr_CannonMove::skip_power}, {"btnPowTTR", &scr_CannonMove::ttr_power}};
+  for (const auto& [button, state] : notes) {
+    // Skip is locked; tap to remove is ready, but there is no weapon to take.
+    offerOnly(*state, *state == scr_CannonMove::skip_power ? power_state::kNotOffered : 1);
+    buildWithSpareTarget();
+    ShopDetails_Weapon::last_Screen = "goal";
+    tapPower(button);
+    EXPECT_EQ(ShopDetails_Weapon::last_Screen, "") << button;
+    run("wait for alertPopup/btn_ok \n wait 0.5 \n tap alertPopup/btn_ok \n wait 1.5 \n expect no object "
+        "alertPopup");
+    EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kRunning) << button;
+    run("shoot 2 2 \n wait 0.5");
+    EXPECT_EQ(scr_CannonMove::TotalZombies, scr_MC_Play::kZombiesPerLevel - 1) << button;
+    run("wait for cannon \n tap pause \n wait 1 \n expect object pause(Clone)");
+    closePopup(find("pause(Clone)"));
+    scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
+  }
 }
 
 }  // namespace

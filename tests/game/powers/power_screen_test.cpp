@@ -5,7 +5,9 @@
 #include "game/menus/lab_map_scroll.h"
 
 #include "game/play/cannon.h"
+#include "game/play/level_controller.h"
 #include "game/powers/power_screen_parts.h"
+#include "game/powers/video_power_popup.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
@@ -93,11 +95,17 @@ TEST_F(PowerScreen, AVideoWonPowerThatTheLevelDoesNotSellStillGivesACharge) {
   prefs::power_unlocked[4].set(power_unlock::kUnlocked);
   launchToMap();
   run("device video complete \n choose 18 resources/Levels/Level-3.xml \n wait 1.5 \n tap btn_watchVideo \n "
-      "wait for cannon");
+      "wait for cannon \n wait 1");
   takeProblems();
-  EXPECT_EQ(prefs::getvideopower.get(), 4);
-  EXPECT_EQ(prefs::videoghostpower.get(), 1);
+  // The screen handed the charge over before the level began, and the level's bar spent the keys.
   EXPECT_EQ(scr_CannonMove::ghost_power, 1);
+  EXPECT_EQ(prefs::videoghostpower.get(), 0);
+  EXPECT_EQ(prefs::videottrtpower.get(), 0);
+  EXPECT_EQ(prefs::getvideopower.get(), 0);
+  EXPECT_TRUE(findFirst<gameplaypowerunlocked>());
+  const ObjectRef ghostButton = levelHud()->findDescendant("btnPowGZ");
+  EXPECT_TRUE(ghostButton->child("qty_text")->activeSelf());
+  EXPECT_EQ(ghostButton->child("qty_text")->text()->value(), "1");
 }
 
 // The goals screen is a stand-in here: what is tested is that the way back leads to it, and leaves nothing of

@@ -36,10 +36,14 @@ void enter(Stage& stage, const Arguments& arguments) {
   if (arguments.has(1)) engine::resources::substitute(game::levelResourcePath(level), arguments.text(1));
   if (game::inLevel()) {
     game::clearLevel();
+    // As leaving by a panel would, which takes the shared backdrop down.
+    if (const engine::ObjectRef backdrop = engine::find("otherScreen/balck_back")) backdrop->setActive(false);
     player.tick();
   }
   SocialHandler::specialMode = level > SocialHandler::specialModeLevel ? SocialHandler::kSeasonalMode : "";
   game::setCurrentLevel(level);
+  // What the power screen would have read on the way in.
+  game::s_levelPower::loadLevelPowers(level);
   game::beginLevel();
   player.wait(kSetUpSeconds);
 }
