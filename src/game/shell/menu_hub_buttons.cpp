@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "game/energy_goals/energy_popup.h"
-#include "game/energy_goals/goals_screen.h"
 #include "game/menus/connection_error.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
@@ -140,11 +139,19 @@ Routine tapBack(ObjectRef button) {
 
 Routine tapGoals(ObjectRef button) {
   press(button);
-  co_await seconds(0.6);
-  if (!s_mainCamera::isInternetAvailable()) co_return showConnectionError();
-  s_mainCamera::increase_count = 0;
-  s_menu_scroll::release();
-  s_goal::goal_active = false;
+  s_menu_scroll::pop_up_Flag = true;
+  co_await seconds(0.5);
+  openPopup("prefab/goalScreen");
+}
+
+// As the shops' way back does it.
+Routine tapSpin(ObjectRef button) {
+  press(button);
+  s_menu_scroll::pop_up_Flag = true;
+  co_await seconds(0.5);
+  s_touch_handler::openPopupTime = kStacked;
+  openPopup("prefab/DailySpin_Root", kStacked);
+  sceneObject("otherScreen/FB_Black")->setActive(false);
 }
 
 void explainLockedLab(int lab) {
@@ -212,6 +219,7 @@ constexpr MenuButton kButtons[] = {
     {"banner1", tapBanner},
     {"btn_back_level", tapBack},
     {"btn_goal", tapGoals},
+    {"btn_spin", tapSpin},
 };
 
 }  // namespace

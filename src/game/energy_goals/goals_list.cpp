@@ -1,0 +1,262 @@
+// The goals list: dragging, flicking and springing back, and the trip a tapped goal leads to.
+
+#include <algorithm>
+
+#include "game/energy_goals/energy_popup.h"
+#include "game/energy_goals/goal_banner.h"
+#include "game/energy_goals/goals_screen.h"
+#include "game/menus/connection_error.h"
+#include "game/menus/lab_map.h"
+#include "game/menus/lab_map_scroll.h"
+#include "game/play/level_controller.h"
+#include "game/powers/power_screen.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/labs.h"
+#include "game/shell/menu_hub.h"
+#include "game/shell/prefs.h"
+#include "game/shops/coin_shop.h"
+#include "game/ui/alert.h"
+#include "game/ui/buttons.h"
+#include "game/ui/screens.h"
+
+namespace game {
+
+REGISTER_COMPONENT(Scroller);
+
+namespace {
+
+constexpr float kFrameTime = 1.f / 60;  // the smoothed frame time of the fixed tick
+constexpr float kDeltaGain = 1.2f;      // of the summed drag
+constexpr float kDragGain = 1.5f;       // of the container's move
+constexpr float kJumpPixels = 30;       // a larger step in one frame is not a drag
+constexpr float kFlickDelta = 0.3f;
+constexpr double kFlickTime = 0.3;
+constexpr float kTapDelta = 0.05f;
+constexpr float kSpringMargin = 0.2f;
+constexpr float kSpringTime = 0.5f;
+constexpr double kRecheck = 0.3;
+constexpr int kLabOneStars = 60;
+constexpr int kLabOneStarsGoal = 40;
+
+constexpr std::string_view kFromGoals = "powerScreen";
+constexpr std::string_view kFromSocial = "FaceBook";
+
+enum class Route { Social, LabMap, StarsDone, LabOneGrid, PowerScreen };
+
+// The first match decides. Keys of the wheel and of the goals screen itself lead to the map, where those are.
+Route routeOf(std::string_view key) {
+  constexpr std::string_view kOnTheMap[] = {"gameDownload",   "logInGameCenter",  "leadersBoard",
+                                            "scrollLab",      "unlucky7",         "gemsWinDailySpin",
+                                            "dailySpinCount", "dailySpinCoin500", "goalScreen5"};
+  if (contains(key, "FB_")) return Route::Social;
+  if (std::ranges::find(kOnTheMap, key) != std::end(kOnTheMap)) return Route::LabMap;
+  if (key == "episodStar1") {
+    return prefs::episod_star[1].get() == kLabOneStars ? Route::StarsDone : Route::LabOneGrid;
+  }
+  return Route::PowerScreen;
+}
+
+}  // namespace
+
+Scroller::Scroller() { listen("setPos", &Scroller::setPos); }
+
+Scroller::~Scroller() {
+  s_menu_scroll::pop_up_Flag = ScreenCalled == kFromSocial || ScreenCalled == kFromGoals;
+}
+
+void Scroller::onStart() { ScreenCalled.clear(); }
+
+void Scroller::setPos(int yVal) { ScrollEndPosition = static_cast<float>(std::abs(yVal)); }
+
+ObjectRef Scroller::screen() const { return owner().root(); }
+
+void Scroller::onUpdate() {
+  if (const std::optional<Touch>& touch = input().touch()) {
+    switch (touch->phase) {
+      case TouchPhase::Began: touchBegan(); break;
+      case TouchPhase::Moved: touchMoved(*touch); break;
+      case TouchPhase::Ended: touchEnded(*touch); break;
+      case TouchPhase::Stationary: break;
+    }
+  }
+  if (allowClick && s_touch_handler::allow_backPress && input().takeBackKey()) {
+    allowClick = false;
+    send(screen(), "closeGoal");
+  }
+}
+
+void Scroller::touchBegan() {
+  hasTakenSwipeTime = false;
+  TotalScrollDelta = 0;
+  SwipeStartTime = 0;
+  stopTweens(object());
+  stop("setPosition");
+  springBack();
+}
+
+void Scroller::touchMoved(const Touch& touch) {
+  if (!hasTakenSwipeTime) {
+    SwipeStartTime = gameTime();
+    hasTakenSwipeTime = true;
+  }
+  // Screen pixels grow downwards; the list follows the finger.
+  const float step = -touch.screenDelta.y;
+  TotalScrollDelta += step * kFrameTime * kDeltaGain;
+  if (std::abs(step) >= kJumpPixels) return;
+  const float move = step * kFrameTime * kDragGain;
+  const float y = position().y;
+  const bool inRange = y >= 0 && y <= ScrollEndPosition;
+  const bool towardsRange = (y < 0 && move > 0) || (y > ScrollEndPosition && move < 0);
+  if (inRange || towardsRange) owner().setPosition(position() + Vec3{0, move, 0});
+}
+
+void Scroller::touchEnded(const Touch& touch) {
+  const float y = position().y;
+  const bool inRange = y >= 0 && y <= ScrollEndPosition;
+  const bool flick = std::abs(TotalScrollDelta) > kFlickDelta && gameTime() - SwipeStartTime < kFlickTime;
+  if (flick) {
+    if (!inRange) return springBack();
+    moveTo(object(), {.y = y + 2 * TotalScrollDelta}, linear(std::abs(0.5f * TotalScrollDelta)));
+    start(setPosition(), "setPosition");
+    return;
+  }
+  springBack();
+  if (std::abs(TotalScrollDelta) >= kTapDelta || !allowClick) return;
+
+  const ObjectRef hit = pick(touch.point);
+  if (!hit) return;
+  const ObjectRef row = hit->parent() ? hit->parent()->parent() : ObjectRef();
+  if (hit->name() == "mainBox" && row && contains(row->name(), "notcompleted")) {
+    accept();
+    start(onGo_click(row));
+  } else if (hit->name() == "btn_close" && hit->isWithin(*screen())) {
+    accept();
+    start(closeGoalButton(hit));
+  }
+}
+
+void Scroller::accept() {
+  allowClick = false;
+  playOwnSound(object());
+  stopTweens(object());
+}
+
+void Scroller::springBack() {
+  const float y = position().y;
+  if (y > ScrollEndPosition) moveContainerTo(ScrollEndPosition - kSpringMargin, kSpringTime);
+  if (y < 0) moveContainerTo(kSpringMargin, kSpringTime);
+}
+
+void Scroller::moveContainerTo(float y, float time) {
+  stopTweens(object());
+  moveTo(object(), {.y = y}, linear(time));
+}
+
+Routine Scroller::setPosition() {
+  while (true) {
+    co_await seconds(kRecheck);
+    const float y = position().y;
+    if (y > ScrollEndPosition || y < 0) co_return springBack();
+  }
+}
+
+Routine Scroller::closeGoalButton(ObjectRef button) {
+  punchScale(button, {0.5f, 0.5f, 0}, linear(0.5f));
+  co_await seconds(0.3);
+  send(screen(), "closeGoal");
+}
+
+Routine Scroller::onGo_click(ObjectRef row) {
+  s_goal::goal_active = false;
+  const int number = digitsOf(row->name()).value_or(0);
+  const std::string key = number >= 1 && number <= std::ssize(rowKeys) ? rowKeys[number - 1] : "";
+  co_await seconds(0.3);
+
+  switch (routeOf(key)) {
+    case Route::Social:
+      if (!s_mainCamera::isInternetAvailable()) {
+        ShopDetails_Weapon::last_Screen = "goal_click";
+        closePopup(screen(), kStacked);
+        co_await seconds(kStacked);
+        openAlert<s_connectionError>(kStacked);
+        co_return;
+      }
+      ScreenCalled = kFromSocial;
+      co_await callEpisodScreen();
+      sendOptional(sceneObject("menu"), "Facebook_LoginPage");
+      co_return;
+    case Route::LabMap: co_await callEpisodScreen(); co_return;
+    case Route::StarsDone:
+      if (const ObjectRef carrier = instantiate("prefab/goal_notIntroduced")) {
+        carrier->add<s_notintroducedGoal>();
+        send(carrier, "updateGoalData", kLabOneStarsGoal);
+      }
+      co_await callpowerScreen();
+      co_return;
+    case Route::LabOneGrid:
+      s_menu::episod_no = 1;
+      co_await callLevelScreen();
+      co_return;
+    case Route::PowerScreen: co_await callpowerScreen(); co_return;
+  }
+}
+
+// From a level, the goals screen closes after a moment and the menus take the level's place.
+Routine Scroller::leaveLevelForMenus() {
+  s_menu::episod_no = labOf(currentLevel());
+  s_menu_scroll::menu_flag = true;
+  co_await seconds(0.5);
+  closePopup(screen(), kCloseOrdinary);
+  scr_MC_Play::game_mode = scr_MC_Play::kInMenus;
+  enterMenus();
+}
+
+Routine Scroller::callEpisodScreen() {
+  s_goal::goal_active = false;
+  if (inLevel()) {
+    co_await leaveLevelForMenus();
+  } else {
+    closePopup(screen(), kCloseOrdinary);
+    co_await seconds(0.3);
+  }
+  hideMenuScreens();
+  s_levelPower::levelPower_Active = false;
+  showLabMap();
+  send(mainCamera(), "update_Data");
+  s_menu_scroll::release();
+}
+
+Routine Scroller::callLevelScreen() {
+  s_goal::goal_active = false;
+  if (inLevel()) {
+    co_await leaveLevelForMenus();
+  } else {
+    closePopup(screen(), kCloseOrdinary);
+    co_await seconds(0.3);
+  }
+  hideMenuScreens();
+  s_levelPower::levelPower_Active = false;
+  showCounters();
+  showLevelGrid();
+  s_menu_scroll::release();
+}
+
+Routine Scroller::callpowerScreen() {
+  s_goal::goal_active = false;
+  closePopup(screen(), kStacked);
+  co_await seconds(kStacked);
+  if (s_mainCamera::energy < 1) {
+    s_energy_pop_up::lastScreen = "goalScreen";
+    openPopup("prefab/energy_pop_up", kStacked);
+    co_return;
+  }
+  s_levelPower::level_power_flag = true;
+  s_menu_scroll::pop_up_Flag = true;
+  setCurrentLevel(prefs::last_played_level.get());
+  if (!labMapScreen()->active()) ScreenCalled = kFromGoals;
+  s_menu_scroll::do_click = inLevel() ? 2 : 1;
+  if (ScreenCalled.empty()) setLabMapLive(false);
+  openPowerScreen(kStacked);
+}
+
+}  // namespace game
