@@ -60,8 +60,10 @@ Route routeOf(std::string_view key) {
 
 Scroller::Scroller() { listen("setPos", &Scroller::setPos); }
 
+// A popup that the list handed the player to still covers the menus, which must not take the back key as a
+// wish to quit.
 Scroller::~Scroller() {
-  s_menu_scroll::pop_up_Flag = ScreenCalled == kFromSocial || ScreenCalled == kFromGoals;
+  s_menu_scroll::pop_up_Flag = handedOver_ || ScreenCalled == kFromSocial || ScreenCalled == kFromGoals;
 }
 
 void Scroller::onStart() { ScreenCalled.clear(); }
@@ -99,8 +101,8 @@ void Scroller::touchMoved(const Touch& touch) {
     SwipeStartTime = gameTime();
     hasTakenSwipeTime = true;
   }
-  // Screen pixels grow downwards; the list follows the finger.
-  const float step = -touch.screenDelta.y;
+  // Upwards is positive: the list follows the finger.
+  const float step = touch.screenDelta.y;
   TotalScrollDelta += step * kFrameTime * kDeltaGain;
   if (std::abs(step) >= kJumpPixels) return;
   const float move = step * kFrameTime * kDragGain;
@@ -176,6 +178,7 @@ Routine Scroller::onGo_click(ObjectRef row) {
     case Route::Social:
       if (!s_mainCamera::isInternetAvailable()) {
         ShopDetails_Weapon::last_Screen = "goal_click";
+        handedOver_ = true;
         closePopup(screen(), kStacked);
         co_await seconds(kStacked);
         openAlert<s_connectionError>(kStacked);
@@ -243,6 +246,7 @@ Routine Scroller::callLevelScreen() {
 
 Routine Scroller::callpowerScreen() {
   s_goal::goal_active = false;
+  handedOver_ = true;
   closePopup(screen(), kStacked);
   co_await seconds(kStacked);
   if (s_mainCamera::energy < 1) {

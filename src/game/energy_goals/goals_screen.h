@@ -71,6 +71,7 @@ class Scroller : public Behaviour {
   double SwipeStartTime = 0;
   bool hasTakenSwipeTime = false;
   bool allowClick = true;
+  bool handedOver_ = false;  // a route opened a popup of its own over the menus
 };
 
 }  // namespace game

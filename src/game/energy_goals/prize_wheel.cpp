@@ -216,7 +216,7 @@ void DailySpinHandler::readInput() {
     if (touch->phase == TouchPhase::Moved) {
       s_menu_scroll::pop_up_Flag = true;
       // Upwards is positive, as the wheel's turn is: a downward swipe turns it clockwise.
-      const float step = -touch->screenDelta.y;
+      const float step = touch->screenDelta.y;
       if (std::abs(step) > kSwipePixels) {
         isTouchMoved = true;
         TouchMoveDelta = {touch->screenDelta.x, step, 0};

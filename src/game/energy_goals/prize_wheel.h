@@ -5,12 +5,12 @@
 
 #include "game/common.h"
 #include "game/shell/preference.h"
+#include "game/shops/shop_prefs.h"
 
 namespace game {
 
 namespace prefs {
-inline constexpr IntPreference totalSpin{"totalSpin", 1};  // the spins the player holds
-inline constexpr IntPreference spinUsed{"spinUsed", 0};    // 1 once the first spin was taken
+inline constexpr IntPreference spinUsed{"spinUsed", 0};  // 1 once the first spin was taken
 inline constexpr TextPreference DailySpinTime{"DailySpinTime"};
 }  // namespace prefs
 

@@ -108,12 +108,8 @@ TEST_F(PowerScreen, AVideoWonPowerThatTheLevelDoesNotSellStillGivesACharge) {
   EXPECT_EQ(ghostButton->child("qty_text")->text()->value(), "1");
 }
 
-// The goals screen is a stand-in here: what is tested is that the way back leads to it, and leaves nothing of
-// the level behind for the next opening.
+// The way back leads to the goals screen, and leaves nothing of the level behind for the next opening.
 TEST_F(PowerScreen, OpenedFromTheGoalsListItsWayBackLeadsThereWithTheSlotsAtRest) {
-  TemporaryFolder files;
-  if (!templateExists("prefab/goalScreen"))
-    engine::resources::substitute("templates/prefab/goalScreen", files.write("goalScreen.xml", "<Object/>"));
   progress(12);
   prefs::TotalCoins.set(300);
   launchToMap();
@@ -126,9 +122,7 @@ TEST_F(PowerScreen, OpenedFromTheGoalsListItsWayBackLeadsThereWithTheSlotsAtRest
   EXPECT_TRUE(Scroller::ScreenCalled.empty());
   EXPECT_FALSE(levelGridScreen()->active());
   EXPECT_EQ(addButtonSprite(power_id::kTrajectory), "green-add-btn");
-  closePopup(find("goalScreen"));
-  s_goal::goal_active = false;  // as the goals screen leaves the map when it closes
-  s_menu_scroll::do_click = 0;
+  run("wait 1 \n tap goalScreen/btn_close \n wait 1.5");
   // The grid is no longer held by a screen that is gone.
   run("wait 1 \n tap episod_1 \n wait for level_1 \n wait 0.5 \n tap btn_back_level \n wait for map \n wait "
       "0.5");
