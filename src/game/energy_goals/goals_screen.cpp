@@ -25,6 +25,7 @@ constexpr float kLinePitch = 2.25f;
 constexpr float kHeadingGap = 2.8f;
 constexpr Vec3 kIconPlace{-2.29f, 0.25f, -0.4f};
 constexpr float kCompletedIconY = 0;
+constexpr std::string_view kDoneRow = "goal-row-done";  // quieter than an open goal's
 constexpr float kHeadingZ = -0.03f;
 constexpr float kSpinnerTurn = 720;
 constexpr float kSpinnerTime = 10;
@@ -119,6 +120,7 @@ void s_goal::fillRows() {
     const ObjectRef row =
         makeRow(mlist_Completed[index], completed, fmt::format("completed_{}", index + 1), kCompletedIconY);
     row->child("precBG1")->setActive(false);
+    row->child("box")->sprite()->show(kDoneRow);
   }
 
   placeRows(active, true);

@@ -23,7 +23,7 @@ namespace {
 constexpr float kPrizeY = 0.63f;
 constexpr float kNoPrizeY = 0.95f;
 constexpr Vec3 kNoPrizeTextPlace{0, -1.37f, 0};
-constexpr float kNoPrizeTextScale = 0.37f;
+constexpr float kNoPrizeTextScale = 0.85f;  // two lines in the width of one
 constexpr float kRaysTurn = 3;
 constexpr float kBackdropZ = -5.6f;
 
