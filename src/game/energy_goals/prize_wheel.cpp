@@ -362,12 +362,8 @@ Routine DailySpinHandler::touch_handler(ObjectRef button) {
   co_await seconds(0.5);
   if (name == "btn_Close") co_return co_await OnClose();
 
-  const int price = prefs::dailySpinGems.get();
-  if (canAfford(Currency::Gems, price)) {
-    changeBalance(Currency::Gems, -price);
-    send(mainCamera(), "update_Data");
-    TotalAvailableSpin += SpinbuySlot;
-    prefs::totalSpin.set(TotalAvailableSpin);
+  if (chargeForSpins()) {
+    TotalAvailableSpin = prefs::totalSpin.get();
     const ObjectRef confirmation = instantiate("prefab/dailySpinReward");
     playSound(purchaseSound);
     co_await seconds(0.3);

@@ -8,6 +8,7 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/ui/labels.h"
 
 namespace game {
@@ -26,6 +27,15 @@ constexpr Vec3 kHintArrow{0, -1.8f, -0.5f};
 constexpr float kMessageScale = 1.4f;  // on a card shown at 0.6
 
 }  // namespace
+
+bool chargeForSpins() {
+  const int price = prefs::dailySpinGems.get();
+  if (!canAfford(Currency::Gems, price)) return false;
+  changeBalance(Currency::Gems, -price);
+  send(mainCamera(), "update_Data");
+  prefs::totalSpin.add(DailySpinHandler::SpinbuySlot);
+  return true;
+}
 
 s_spinPurchased::s_spinPurchased() {
   allow_click = false;

@@ -4,6 +4,9 @@
 
 namespace game {
 
+// Takes the gems for DailySpinHandler::SpinbuySlot spins and stores the spins, if the gems are there.
+bool chargeForSpins();
+
 // Confirms a purchase of spins, whose gems were already taken, and returns to the wheel.
 class s_spinPurchased : public Popup {
  public:

@@ -155,12 +155,8 @@ void s_dailySpinReward::checkDailySpinGoal() {
 }
 
 Routine s_dailySpinReward::buySpins() {
-  const int price = prefs::dailySpinGems.get();
   closePopup(object(), kStacked);
-  if (canAfford(Currency::Gems, price)) {
-    changeBalance(Currency::Gems, -price);
-    send(mainCamera(), "update_Data");
-    prefs::totalSpin.add(DailySpinHandler::SpinbuySlot);
+  if (chargeForSpins()) {
     co_await seconds(kStacked);
     if (const ObjectRef confirmation = instantiate("prefab/dailySpinReward"))
       confirmation->add<s_spinPurchased>();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/energy_goals/energy_popup.h"
+#include "game/energy_goals/spin_purchase.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/play/level_controller.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr float kAnswerDelay = 0.5f;
 constexpr int kLabUnlockGems = 20;
-constexpr int kSpinsBought = 2;
 constexpr float kDimmedBehind = -8;
 constexpr float kInFrontOfDimming = -8.5f;
 
@@ -68,13 +68,13 @@ Routine toLossPanel(ObjectRef popup) { co_await returnToLossPanel(popup); }
 Routine buySpins(ObjectRef popup) {
   closePopup(popup, kStacked);
   co_await seconds(kStacked);
-  const int price = prefs::dailySpinGems.get();
-  if (canAfford(Currency::Gems, price)) {
-    changeBalance(Currency::Gems, -price);
-    prefs::totalSpin.add(kSpinsBought);
-  }
-  openPopup("prefab/DailySpin_Root", kStacked);
   sceneObject("otherScreen/FB_Black")->setActive(false);
+  // The confirmation returns to the wheel; still short, the wheel comes back with nothing charged.
+  if (!chargeForSpins()) {
+    openPopup("prefab/DailySpin_Root", kStacked);
+  } else if (const ObjectRef confirmation = instantiate("prefab/dailySpinReward")) {
+    confirmation->add<s_spinPurchased>();
+  }
 }
 
 Routine toGetMoreZombies(ObjectRef popup) {

@@ -130,11 +130,13 @@ TEST_F(Wheel, SellsSpinsForGemsDirectlyAndByWayOfTheGemShop) {
 
   // A pack of twenty pays for the spins that sent the player there.
   run("tap Btn_Buy \n wait for gems_inApp/btn_back \n wait 1.5 \n tap btnGemsId_02/btn_buy_02");
-  run("wait for alertPopup/btn_ok \n tap alertPopup/btn_ok \n wait 2.5");
-  ASSERT_TRUE(wheel());
+  run("wait for alertPopup/btn_ok \n tap alertPopup/btn_ok \n wait 3");
   EXPECT_EQ(s_mainCamera::Gems, 9 + 20 - 10);
   EXPECT_EQ(prefs::totalSpin.get(), 4);
   EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  // The purchase is confirmed as a direct one is, and the confirmation leads back to the wheel.
+  run("expect text \"You Have Successfully Purchased 2 Spins\" \n tap got_spin \n wait 1.5");
+  ASSERT_TRUE(wheel());
   run("expect text \"4 Spins\" \n tap Spin \n wait 1");
   EXPECT_EQ(prefs::totalSpin.get(), 3);
 }

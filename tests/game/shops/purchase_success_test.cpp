@@ -41,7 +41,9 @@ constexpr const char* kLab3Reached = "pref last_level_reached int 40";
 constexpr Trade kTrades[] = {
     // A refill that the goals screen asked for, in the gems it named.
     {"GoalsRefill", 12, "", "", "goalScreen", kGemsPage, 14, 100, 10, 1, "expect object goalScreen"},
-    {"WheelSpins", 12, "", "", "dailySpin", kGemsPage, 13, 100, 0, 3, "expect object DailySpin_Root"},
+    {"WheelSpins", 12, "", "", "dailySpin", kGemsPage, 13, 100, 0, 3,
+     "wait 3 \n expect text \"You Have Successfully Purchased 2 Spins\" \n tap got_spin \n wait 1.5 \n "
+     "expect object DailySpin_Root"},
     {"WheelSpinsStillShort", 12, "", "pref dailySpinGems int 50", "dailySpin", kGemsPage, 23, 100, 0, 1,
      "expect object DailySpin_Root"},
     {"LabForGems", 41, kLab3Locked, kLab3Reached, "LabUnlockInapp", kGemsPage, 3, 100, 0, 1,
