@@ -116,19 +116,19 @@ Bitmap TextLayout::paint(PixelSize pixels, Color fill, Color outline) const {
   const float scale = pixelsPerEm / em;
   Bitmap sheet(glm::ceil(area.size() * scale));
 
-  const int stroke = static_cast<int>(std::lround(setting.outline * pixelsPerEm));
-  const auto write = [&](bool outlined, Color color) {
+  const auto write = [&](int stroke, Color color) {
     for (const Line& line : lines) {
       if (line.width == 0) continue;
-      const auto [bitmap, baseline] = outlined ? letter(setting.font, line.text, pixelsPerEm, stroke)
-                                               : solidLetter(setting.font, line.text, pixelsPerEm, stroke);
+      const auto [bitmap, baseline] = letter(setting.font, line.text, pixelsPerEm, stroke);
       const PixelSize middle =
           glm::round(Vec2(line.start.x + line.width / 2 - area.min.x, area.max.y - line.start.y) * scale);
       stamp(sheet, bitmap, middle - PixelSize(bitmap.width / 2, baseline), Pixel::of(color));
     }
   };
-  if (stroke > 0) write(true, outline);
-  write(false, fill);
+  if (const int stroke = static_cast<int>(std::lround(setting.outline * pixelsPerEm)); stroke > 0) {
+    write(stroke, outline);
+  }
+  write(0, fill);
   return sheet.resized(pixels);
 }
 

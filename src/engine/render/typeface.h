@@ -22,9 +22,4 @@ struct Lettering {
 // way.
 Lettering letter(Font font, const std::string& line, int pixelsPerEm, int outline);
 
-// The letters to lay over an outline `reach` pixels wide. Each letter's own notches that are too narrow for
-// the outline to follow are filled, since the outline would show in them as a spike; its counters and the
-// gaps between letters are kept.
-Lettering solidLetter(Font font, const std::string& line, int pixelsPerEm, int reach);
-
 }  // namespace engine
