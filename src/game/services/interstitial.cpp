@@ -43,7 +43,7 @@ void AdMobController_Interstitial::requestAfter(float delay) {
 }
 
 void AdMobController_Interstitial::RequestInterstitial() {
-  if (!AdMobController::isInternetAvailable() || RequestCount >= kMostFailedLoads) return;
+  if (!AdMobController::isInternetAvailable() || RequestCount >= kMostFailedLoads || !isRegistered) return;
   const Ref self(this);
   platform::device().ads().load(
       kInterstitial,

@@ -10,6 +10,8 @@ class AdMobController_Interstitial : public Behaviour {
   static inline Ref<AdMobController_Interstitial> Instance;
 
   void EnableAdMob();
+  // The same, for a caller outside the rewarded-video service.
+  void Init() { EnableAdMob(); }
   bool IsAdAvailable() const;
   // Returns whether one was loaded.
   bool ShowInterstitial();

@@ -4,6 +4,8 @@
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/results/leave_level.h"
+#include "game/services/rewarded_video.h"
+#include "game/services/video_error.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
@@ -12,6 +14,7 @@ namespace game {
 
 REGISTER_COMPONENT(s_secondChanceVideo_0);
 REGISTER_COMPONENT(s_secondChanceVideo_1);
+REGISTER_COMPONENT(s_secondChanceVideo);
 
 namespace {
 
@@ -29,10 +32,10 @@ ObjectRef levelCannon() {
   return wheeled ? wheeled->findChild("p_Cannon3/p_Cannon") : ObjectRef{};
 }
 
-RescueOffer::RescueOffer() {
+RescueOffer::RescueOffer(Press gemsPress) {
   allow_click = false;
   onButton("btn_yes", &RescueOffer::watchVideo);
-  onButton("btn_shopyes", &RescueOffer::payGems);
+  onButton("btn_shopyes", &RescueOffer::payGems, gemsPress);
   onButton("btn_no", &RescueOffer::giveUp);
   onBackKey(&RescueOffer::giveUpByBackKey, kQuietAtOnce);
   listen("UpdateGemsValue", &RescueOffer::UpdateGemsValue);
@@ -44,12 +47,7 @@ void RescueOffer::load(const Fields& fields) {
 }
 
 void RescueOffer::onStart() {
-  setAmount(child("coin-value/watchVideoText"), balanceOf(Currency::Gems));
-  if (!VideoOffer::available()) {
-    child("btn_yes")->setActive(false);
-    child("btn_shopyes")->setLocalPosition(soleButtonPlace());
-  }
-  chooseGift();
+  prepare();
   allow_click = true;
   if (!bg_sound.empty() && s_SettingScreen::sound_status == 1) owner().audio()->playOnce(bg_sound);
 }
@@ -65,6 +63,15 @@ void RescueOffer::onUpdate() {
   Popup::onUpdate();
 }
 
+void RescueOffer::prepare() {
+  setAmount(child("coin-value/watchVideoText"), balanceOf(Currency::Gems));
+  if (!VideoOffer::available()) {
+    child("btn_yes")->setActive(false);
+    child("btn_shopyes")->setLocalPosition(soleButtonPlace());
+  }
+  chooseGift();
+}
+
 bool RescueOffer::levelHasEnded() const {
   return !inLevel() || scr_MC_Play::zombiTarget < 1 ||
          scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon || !levelCannon();
@@ -72,14 +79,20 @@ bool RescueOffer::levelHasEnded() const {
 
 void RescueOffer::UpdateGemsValue() {
   allow_click = true;
-  setAmount(child("coin-value/watchVideoText"), balanceOf(Currency::Gems));
+  // The older face has no balance.
+  if (const ObjectRef balance = child("coin-value/watchVideoText"))
+    setAmount(balance, balanceOf(Currency::Gems));
 }
 
 Routine RescueOffer::watchVideo() {
   owner().audio()->stop();
   owner().audio()->setEnabled(false);
   if (levelHasEnded()) co_return;
-  video_.show([this] { VideoEndEvent(); }, [this] { allow_click = true; });
+  if (!VideoOffer::available() && leaveForMissingVideo()) {
+    closing_ = true;
+    co_return;
+  }
+  video_.show([this] { VideoEndEvent(); }, [this] { videoNotWatched(); });
 }
 
 void RescueOffer::VideoEndEvent() {
@@ -100,8 +113,10 @@ Routine RescueOffer::payGems() {
   // A trade left behind by another screen must not be finished by this visit.
   ShopDetails_Weapon::last_Screen.clear();
   sendOptional(mainCamera(), "OutOfGems");
-  start(waitOutShop(), "waitOutShop");
+  shopOpened();
 }
+
+void RescueOffer::shopOpened() { start(waitOutShop(), "waitOutShop"); }
 
 // The shop calls UpdateGemsValue as it closes. Should it not, its going away is enough.
 Routine RescueOffer::waitOutShop() {
@@ -119,13 +134,16 @@ Routine RescueOffer::videoResponce() {
   }
   writeGrant();
   if (const ObjectRef cannon = levelCannon()) cannon->get<scr_CannonMove>()->WatchVideoUpdate();
-  co_await seconds(kGrantDelay);
+  co_await seconds(grantCloseDelay());
   closePopup(object(), kStacked);
   co_await seconds(0.5);
 }
 
+float RescueOffer::grantCloseDelay() const { return kGrantDelay; }
+
 Routine RescueOffer::giveUp() {
-  closing_ = true;
+  // A failed video may give the older offer up while it is already on its way out.
+  if (std::exchange(closing_, true)) co_return;
   owner().audio()->stop();
   closePopup(object(), kStacked);
   co_await openLossPanel();
@@ -158,5 +176,35 @@ void s_secondChanceVideo_1::writeGrant() {
   prefs::RescueVideoGhostZombie.set(isGhostPower ? 1 : 0);
   if (!isGhostPower) prefs::isOtherPowerCalled.set(1);
 }
+
+// Its gem button does not click.
+s_secondChanceVideo::s_secondChanceVideo() : s_secondChanceVideo_0(Press{.sound = false}) {
+  required_gems = 3;
+}
+
+// Every failed video gives it up, whoever showed it. Keyed to the object: the behaviour's own key belongs to
+// the video that it shows itself.
+void s_secondChanceVideo::onEnable() {
+  AdMobController::OnAdVideoFailed.subscribe(&owner(), [self = Ref(this)] {
+    if (self) self->videoNotWatched();
+  });
+}
+
+void s_secondChanceVideo::onDisable() { AdMobController::OnAdVideoFailed.unsubscribe(&owner()); }
+
+bool s_secondChanceVideo::leaveForMissingVideo() {
+  logInfo("Ads : s_secondChanceVideo 1 : no video to show");
+  s_VideoError::openInstead(object(), "SecondChance");
+  return true;
+}
+
+void s_secondChanceVideo::videoNotWatched() {
+  if (closing()) return;
+  logInfo("Ads : s_secondChanceVideo 1 : the video failed");
+  allow_click = true;
+  start(giveUp());
+}
+
+void s_secondChanceVideo::shopOpened() { allow_click = true; }
 
 }  // namespace game

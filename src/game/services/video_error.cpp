@@ -1,5 +1,6 @@
 #include "game/services/video_error.h"
 
+#include "game/play/level_controller.h"
 #include "game/results/leave_level.h"
 #include "game/ui/alert.h"
 
@@ -39,7 +40,8 @@ Routine s_VideoError::touch_handler() {
   if (lastPopUp == "FBoutOfEnergy") {
     co_await seconds(kStacked);
     openPopup("prefab/energy_pop_up", kStacked);
-  } else if (lastPopUp == "SecondChance") {
+  } else if (lastPopUp == "SecondChance" && inLevel() && scr_MC_Play::zombiTarget > 0) {
+    // A zombie still in flight may have won the level meanwhile, and that panel stands.
     co_await openLossPanel();
   }
 }

@@ -1,0 +1,165 @@
+#include "game/results/level_failed.h"
+#include "game/services/rescue_offer.h"
+#include "game/services/rewarded_video.h"
+#include "game/services/video_error.h"
+#include "game/shell/app_hub.h"
+#include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
+#include "game/shops/coin_shop.h"
+#include "support/level_test.h"
+
+using namespace game;
+using Video = platform::ScriptedAds::Video;
+
+namespace {
+
+constexpr std::string_view kOlderOffer = "prefab/secondChanceVideo";
+constexpr std::string_view kFirstOffer = "prefab/zombieRescueVideo_0";
+
+enum class End { Playable, LossPanel };
+
+struct Case {
+  std::string_view name;
+  int gems;
+  Video video;
+  std::vector<std::string_view> taps;
+  End end;
+  int gemsAfter;
+  bool videoRescue = false;
+};
+
+const Case kCases[] = {
+    {"ExactGems", 3, Video::Complete, {"btn_shopyes"}, End::Playable, 0},
+    {"WatchedVideo", 3, Video::Complete, {"btn_yes"}, End::Playable, 3, true},
+    // Any video not watched to its end gives the level up.
+    {"AbandonedVideo", 3, Video::Abandon, {"btn_yes"}, End::LossPanel, 3},
+    {"VideoThatFailsToShow", 3, Video::Broken, {"btn_yes"}, End::LossPanel, 3},
+    // The video-error alert stands in for the offer, and its OK gives up.
+    {"NoVideo", 3, Video::None, {"btn_yes", "btn_ok"}, End::LossPanel, 3},
+    {"Refusal", 3, Video::Complete, {"btn_no"}, End::LossPanel, 3},
+};
+
+}  // namespace
+
+class OlderRescue : public LevelTest, public testing::WithParamInterface<Case> {
+ protected:
+  // Opened in place of the first offer, as the last zombie is spent with a target left.
+  void openOffer(int gems, Video video, std::string_view path = kOlderOffer) {
+    device().ads().video = video;
+    buildWithSpareTarget();
+    prefs::ZPReload.set(1);
+    s_mainCamera::Gems = static_cast<float>(gems);
+    scr_CannonMove::TotalZombies = 1;
+    shoot({0, -2});
+    run("wait for zombieRescueVideo_0/btn_shopyes");
+    if (path != kFirstOffer) {
+      destroy(find("zombieRescueVideo_0(Clone)"));
+      instantiate(path);
+    }
+    wait(0.7);
+  }
+  static ObjectRef offer() { return find("secondChanceVideo(Clone)"); }
+  static bool lossPanelIsOpen() { return findFirst<s_level_failed>() != nullptr; }
+};
+
+TEST_P(OlderRescue, EndsInAPlayableLevelOrTheLossPanel) {
+  const Case& c = GetParam();
+  openOffer(c.gems, c.video);
+  // It offers the video whether or not one is loaded.
+  EXPECT_TRUE(offer()->child("btn_yes")->active());
+  EXPECT_FALSE(offer()->child("coin-value"));
+  for (const std::string_view button : c.taps) {
+    tap(button);
+    wait(1.5);
+    if (c.video == Video::None && button == "btn_yes") {
+      EXPECT_FALSE(offer());
+      EXPECT_TRUE(findFirst<s_VideoError>());
+      EXPECT_EQ(s_VideoError::lastPopUp, "SecondChance");
+      EXPECT_FALSE(lossPanelIsOpen());
+    }
+  }
+  wait(6);
+  EXPECT_FALSE(offer());
+  EXPECT_FALSE(findFirst<s_VideoError>());
+  EXPECT_EQ(s_mainCamera::Gems, c.gemsAfter);
+  EXPECT_EQ(prefs::videogatrescueorboost.get(), c.videoRescue ? 1 : 0);
+  if (c.end == End::Playable) {
+    EXPECT_FALSE(lossPanelIsOpen());
+    EXPECT_EQ(scr_CannonMove::TotalZombies, 2);
+  } else {
+    EXPECT_TRUE(lossPanelIsOpen());
+    EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+    EXPECT_EQ(scr_CannonMove::TotalZombies, 0);
+  }
+  takeProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, OlderRescue, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Taps after the payment, on either button, neither charge again nor show a video.
+TEST_F(OlderRescue, ChargesItsThreeGemsOnce) {
+  openOffer(7, Video::Complete);
+  tap("btn_shopyes");
+  tap("btn_shopyes");
+  wait(0.2);
+  tap("btn_yes");
+  wait(7);
+  EXPECT_EQ(s_mainCamera::Gems, 4);
+  EXPECT_EQ(prefs::TotalGems.get(), 4);
+  EXPECT_EQ(device().ads().shown, 0);
+  EXPECT_EQ(scr_CannonMove::TotalZombies, 2);
+  EXPECT_FALSE(offer());
+  EXPECT_FALSE(lossPanelIsOpen());
+  takeProblems();
+}
+
+// Short of gems it sends the player to the gem shop, and takes taps again at once.
+TEST_F(OlderRescue, OneGemShortOpensTheGemShop) {
+  openOffer(2, Video::Complete);
+  ShopDetails_Weapon::last_Screen = "level_failed";
+  tap("btn_shopyes");
+  wait(1);
+  EXPECT_TRUE(sceneObject("otherScreen/inapp")->active());
+  EXPECT_EQ(prefs::shopVisit_Type.get(), "defined");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_TRUE(offer()->get<RescueOffer>()->allow_click);
+  EXPECT_EQ(s_mainCamera::Gems, 2);
+  takeProblems();  // the shop itself
+}
+
+// A video that another screen showed and that failed gives the older offer up; the first offer waits on.
+TEST_F(OlderRescue, AnyFailedVideoGivesItUp) {
+  struct Row {
+    std::string_view path;
+    std::string_view name;
+    bool givesUp;
+  };
+  for (const Row& row : {Row{kOlderOffer, "secondChanceVideo(Clone)", true},
+                         Row{kFirstOffer, "zombieRescueVideo_0(Clone)", false}}) {
+    SCOPED_TRACE(row.path);
+    openOffer(3, Video::Complete, row.path);
+    AdMobController::OnAdVideoFailed.raise();
+    wait(1.5);
+    EXPECT_EQ(!find(row.name), row.givesUp);
+    EXPECT_EQ(lossPanelIsOpen(), row.givesUp);
+    if (const ObjectRef open = find(row.name)) destroy(open);
+    if (const auto panel = findFirst<s_level_failed>()) destroy(panel->object());
+    wait(0.1);
+  }
+  takeProblems();
+}
+
+// A zombie still under way may win the level while the video-error alert stands; its OK then leaves the win
+// be.
+TEST_F(OlderRescue, TheAlertGivesUpNoLevelThatWasWonMeanwhile) {
+  openOffer(3, Video::None);
+  tap("btn_yes");
+  wait(1.5);
+  scr_MC_Play::zombiTarget = 0;
+  tap("btn_ok");
+  wait(1.5);
+  EXPECT_FALSE(lossPanelIsOpen());
+  EXPECT_NE(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+  takeProblems();
+}
