@@ -130,23 +130,21 @@ TEST_F(OlderRescue, OneGemShortOpensTheGemShop) {
 
 // A video that another screen showed and that failed gives the older offer up; the first offer waits on.
 TEST_F(OlderRescue, AnyFailedVideoGivesItUp) {
-  struct Row {
-    std::string_view path;
-    std::string_view name;
-    bool givesUp;
-  };
-  for (const Row& row : {Row{kOlderOffer, "secondChanceVideo(Clone)", true},
-                         Row{kFirstOffer, "zombieRescueVideo_0(Clone)", false}}) {
-    SCOPED_TRACE(row.path);
-    openOffer(3, Video::Complete, row.path);
-    AdMobController::OnAdVideoFailed.raise();
-    wait(1.5);
-    EXPECT_EQ(!find(row.name), row.givesUp);
-    EXPECT_EQ(lossPanelIsOpen(), row.givesUp);
-    if (const ObjectRef open = find(row.name)) destroy(open);
-    if (const auto panel = findFirst<s_level_failed>()) destroy(panel->object());
-    wait(0.1);
-  }
+  openOffer(3, Video::Complete);
+  AdMobController::OnAdVideoFailed.raise();
+  wait(1.5);
+  EXPECT_FALSE(offer());
+  EXPECT_TRUE(lossPanelIsOpen());
+  EXPECT_EQ(s_mainCamera::Gems, 3);
+  takeProblems();
+}
+
+TEST_F(OlderRescue, TheFirstOfferWaitsOnAnotherScreensFailedVideo) {
+  openOffer(3, Video::Complete, kFirstOffer);
+  AdMobController::OnAdVideoFailed.raise();
+  wait(1.5);
+  EXPECT_TRUE(find("zombieRescueVideo_0(Clone)"));
+  EXPECT_FALSE(lossPanelIsOpen());
   takeProblems();
 }
 
