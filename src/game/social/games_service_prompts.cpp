@@ -40,7 +40,8 @@ REGISTER_COMPONENT(k_GameCenterScreenScript);
 
 scr_GooglePlusGP::scr_GooglePlusGP() {
   onButton(
-      "btnLogin", [this](ObjectRef button) { return pressThen(button, &scr_GooglePlusGP::logIn); }, kOwnPress);
+      "btnLogin", [this](ObjectRef button) { return pressThen(button, &scr_GooglePlusGP::logIn); },
+      kOwnPress);
   onButton(
       "btnClose", [this](ObjectRef button) { return pressThen(button, &scr_GooglePlusGP::onNoClick); },
       kOwnPress);
@@ -131,7 +132,9 @@ void scr_GPGSLogInFail::ok() {
 
 k_GameCenterScreenScript::k_GameCenterScreenScript() {
   constexpr Press kNoEffect{.wait = 0, .lock = false, .punch = false, .sound = false};
-  for (const char* name : {"btnLogin", "btnClose"}) onButton(name, [] {}, kNoEffect);
+  for (const char* name : {"btnLogin", "btnClose"})
+    onButton(
+        name, [] {}, kNoEffect);
 }
 
 }  // namespace game

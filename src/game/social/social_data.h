@@ -36,11 +36,11 @@ class h_FBLoadData : public Behaviour {
   ObjectRef FB_Note;          // the reach-level note inside the screen
   ObjectRef FB_InLoading;     // the connecting overlay
 
-  int CountSendLife = 0;          // energy sends from the screen on show
+  int CountSendLife = 0;  // energy sends from the screen on show
   std::vector<FriendsData> listFriendData;
   std::vector<std::string> friends_id;  // whom the pending request goes to
   std::string FB_Last_DisScreen;        // where the pending request was started
-  bool isLoadingOver = true;     // while false only the close buttons answer
+  bool isLoadingOver = true;            // while false only the close buttons answer
   bool isCloseTap = false;       // the main lock: a close, a login step or another exclusive action runs
   bool allowClick = true;        // the login button takes a tap
   bool isLogincallpage = false;  // the login page opened less than a second ago
@@ -92,21 +92,6 @@ class h_FBLoadData : public Behaviour {
   Routine Facebook_LoginClose();
   Routine Facebook_Close();
 
- private:
-  // Tap handling.
-  bool handleTap(ObjectRef tapped);
-  void tapFeedback(ObjectRef button, bool punch = true);
-  void backKey();
-
-  // Messages.
-  void FB_Ask_For_Energy();
-  void FacebookLogin();
-  void labPassLogin();
-  void FB_Ticket_Req();
-  void MainPage_InviteFri();
-  void OnConnectionError();
-  void FBLevelComplete();
-
   // Requests to friends.
   Routine Facebook_BtnInvite();
   void Facebook_Touch(std::string hitName);
@@ -121,6 +106,21 @@ class h_FBLoadData : public Behaviour {
   void Facebook_SuccesSendLife();
   void Close_NativeFacebook();
   Routine setMainScreenVar();
+
+ private:
+  // Tap handling.
+  bool handleTap(ObjectRef tapped);
+  void tapFeedback(ObjectRef button, bool punch = true);
+  void backKey();
+
+  // Messages.
+  void FB_Ask_For_Energy();
+  void FacebookLogin();
+  void labPassLogin();
+  void FB_Ticket_Req();
+  void MainPage_InviteFri();
+  void OnConnectionError();
+  void FBLevelComplete();
 
   // The login.
   Routine Facebook_LoginBtn(ObjectRef button);

@@ -63,9 +63,7 @@ std::string energyStoryImage() {
 
 }  // namespace
 
-std::string h_FBLoadData::Facebook_LabNumber() {
-  return std::to_string(firstLockedLab().value_or(1));
-}
+std::string h_FBLoadData::Facebook_LabNumber() { return std::to_string(firstLockedLab().value_or(1)); }
 
 Routine h_FBLoadData::Facebook_BtnInvite() {
   co_await seconds(0.3);
@@ -122,7 +120,8 @@ void h_FBLoadData::Facebook_SendEnergy(int index) {
 void h_FBLoadData::Facebook_InviteLoading() {
   friends_id.clear();
   fbModule::inviteFriendsTitle = "Invited You To Play Grimsprawl!";
-  fbModule::inviteFriendsMessage = inviter() + " Invited You To Play Grimsprawl - An Exciting Zombie Killing Game.";
+  fbModule::inviteFriendsMessage =
+      inviter() + " Invited You To Play Grimsprawl - An Exciting Zombie Killing Game.";
   isSendInviteFrined = true;
   isInClose = false;
   fbModule::appRequests(friends_id, "invite", Facebook_LabNumber());
@@ -221,8 +220,9 @@ void h_FBLoadData::Facebook_SuccesSendLife() {
   for (FriendsData& row : listFriendData) {
     if (std::ranges::find(friends_id, row.friendUid) == friends_id.end()) continue;
     row.Id = kEnergySent;
-    const ObjectRef rowObject =
-        FBMoveContainer ? FBMoveContainer->findChild(fmt::format("{}{}", kEnergyRow, row.Index)) : ObjectRef();
+    const ObjectRef rowObject = FBMoveContainer
+                                    ? FBMoveContainer->findChild(fmt::format("{}{}", kEnergyRow, row.Index))
+                                    : ObjectRef();
     if (!rowObject) continue;
     if (rowObject->collider()) rowObject->collider()->setEnabled(false);
     if (const ObjectRef button = rowObject->findChild("FB_Btn_Energy"); button && button->sprite())
