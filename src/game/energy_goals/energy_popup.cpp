@@ -7,6 +7,7 @@
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/shop_prefs.h"
+#include "game/social/login_notes.h"
 #include "game/social/social_data.h"
 #include "game/social/social_prefs.h"
 #include "game/ui/labels.h"
@@ -68,9 +69,7 @@ Routine s_energy_pop_up::refillFor(Currency currency) {
 
 Routine s_energy_pop_up::askFriends() {
   if (!s_mainCamera::isInternetAvailable()) {
-    // The connection-error note has nothing to hand back to, so the popup stays and says so.
-    showNoInternetToast();
-    allow_click = true;
+    s_FBConnectionError::openInstead(object(), "FBoutOfEnergy");
     co_return;
   }
   prefs::NoEnergyLastScreen.set(prefs::FBLoginSucFirst.get() != 0 ? std::string() : lastScreen);

@@ -6,6 +6,7 @@
 #include "game/services/video_offer.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
+#include "game/social/login_notes.h"
 #include "game/social/social_data.h"
 #include "game/social/social_prefs.h"
 #include "game/ui/labels.h"
@@ -88,8 +89,7 @@ Routine s_fb_energy_popup::purchase() {
 
 Routine s_fb_energy_popup::logIn() {
   if (!s_mainCamera::isInternetAvailable()) {
-    showNoInternetToast();
-    allow_click = true;
+    s_FBConnectionError::openInstead(object(), "FBoutOfEnergy");
     co_return;
   }
   prefs::NoEnergyLastScreen.set(lastScreen);

@@ -72,6 +72,11 @@ class s_levelPower : public Popup {
   ObjectRef makeOverlay();
   void checkForIntroducedPower();
 
+  // power_screen_social.cpp
+  void registerSocialButtons();
+  Routine socialAfterPress(std::string message);
+  Routine socialConnectionNote();
+
   // power_screen_taps.cpp
   void registerButtons();
   void tapSlot(ObjectRef addButton);

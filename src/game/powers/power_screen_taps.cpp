@@ -66,6 +66,7 @@ void s_levelPower::registerButtons() {
     allow_click = true;
   });
   onButton("fb_close", [this] { allow_click = true; });
+  registerSocialButtons();
   onBackKey([this] { return OnClose({}); }, kQuietAtOnce);
 }
 

@@ -17,6 +17,8 @@
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/shops/shop_counters.h"
+#include "game/social/login_notes.h"
+#include "game/social/social_data.h"
 #include "game/social/social_handler.h"
 #include "game/ui/labels.h"
 #include "platform/device.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr IntPreference allLevelCompletedCount{"allLevelCompletedCount"};  // 1 once it has opened
 constexpr IntPreference threeStarCount_episod{"3starCount_episod_{}"};     // gems paid in that lab
 constexpr float kPercentForThreeStars = 85;
+constexpr float kSocialSlide = 0.2f;
+constexpr float kSocialSlideTo = -20;
 
 }  // namespace
 
@@ -43,6 +47,8 @@ s_allLevelComplete::s_allLevelComplete() {
            {.wait = 0});
   onButton("btn_menu", &s_allLevelComplete::onMenuClick, {.wait = 0});
   onButton("btn_rate", &s_allLevelComplete::rate);
+  onButton("btn_FB_Friend", [this] { return social("FBLevelComplete"); });
+  onButton("btn_FB_All_Brag", [this] { return social("Facebook_FinalComp_Brag_FR"); });
   onBackKey([this]() -> Routine {
     scr_MC_Play::level_complete_called = scr_MC_Play::kNotWon;
     co_await OnClose();
@@ -159,6 +165,22 @@ Routine s_allLevelComplete::rate() {
   }
   allow_click = true;
   platform::device().links().open(SocialHandler::RateUrl);
+}
+
+// The friends and brag buttons. Offline the panel steps aside, and the connection note brings it back.
+Routine s_allLevelComplete::social(std::string message) {
+  if (!s_mainCamera::isInternetAvailable()) {
+    s_FBConnectionError::lastPopUp = "allLevelComplete";
+    moveTo(object(), {.x = kSocialSlideTo}, linear(kSocialSlide));
+    openAlert<s_FBConnectionError>(kStacked);
+    co_return;
+  }
+  h_FBLoadData::FB_lastScreen = "FinallevelComplete";
+  send(sceneObject("menu"), message);
+  // The brag's login page opens over the panel, which takes taps again when it closes.
+  if (message == "FBLevelComplete") co_return;
+  co_await seconds(0.5);
+  allow_click = true;
 }
 
 }  // namespace game

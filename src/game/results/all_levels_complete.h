@@ -30,6 +30,7 @@ class s_allLevelComplete : public Popup {
   Routine OnClose();
   Routine onMenuClick();
   Routine rate();
+  Routine social(std::string message);
 
   int level_ = 0;
   int scoreOfWin_ = 0;

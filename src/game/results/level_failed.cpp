@@ -15,6 +15,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
+#include "game/social/social_data.h"
 #include "game/social/social_handler.h"
 #include "game/ui/labels.h"
 
@@ -29,7 +30,6 @@ constexpr float kSecondStep = 0.3f;
 constexpr float kRetryCheckDelay = 0.5f;
 constexpr float kScoreSteps = 10;
 constexpr float kScoreStepTime = 0.17f;
-constexpr float kFriendsLockTime = 0.5f;
 
 // The shop and its alert bring the panel back by these.
 constexpr std::string_view kShopReturn = "zombie_Failed";
@@ -205,11 +205,9 @@ Routine s_level_failed::shop() {
 Routine s_level_failed::friends() {
   owner().audio()->setEnabled(false);
   if (s_mainCamera::isInternetAvailable()) {
-    sendOptional(sceneObject("menu"), "FBLevelComplete");
-    // Nothing answers that, so the panel takes its taps back itself.
-    co_await seconds(kFriendsLockTime);
-    allow_click = true;
-    owner().audio()->setEnabled(true);
+    // The social frame gives the panel its taps back by this name.
+    h_FBLoadData::FB_lastScreen = "levelFailed";
+    send(sceneObject("menu"), "FBLevelComplete");
   } else {
     co_await stepAsideForAlert(object(), std::string(kSocialAlertReturn));
   }

@@ -45,7 +45,9 @@ Routine toEnergyOffer(ObjectRef go) {
   co_await seconds(kStacked);
   s_energy_pop_up::lastScreen = "MainScreen";
   if (s_mainCamera::energy <= 0) {
-    if (!find("energy_pop_up(Clone)")) openPopup("prefab/energy_pop_up", kOpenOrdinary);
+    // The popup handed over to be closed is still sliding out.
+    const ObjectRef open = find("energy_pop_up(Clone)");
+    if (!open || open == go) openPopup("prefab/energy_pop_up", kOpenOrdinary);
   } else if (s_mainCamera::energy < s_mainCamera::FullEnergy) {
     openPopup("prefab/WantMoreEnergy", kStacked);
   } else if (labMapScreen()->active() || levelGridScreen()->active()) {

@@ -1,6 +1,7 @@
 #include "game/menus/lab_map_scroll.h"
 #include "game/shell/menu_hub.h"
 #include "game/social/login_notes.h"
+#include "game/ui/alert.h"
 #include "game/ui/presenter.h"
 
 namespace game {
@@ -26,6 +27,12 @@ void s_FBConnectionError::onStart() {
   show(std::string(kTitle), std::string(kMessage));
   child("btn_ok")->sprite()->show("buy-btn");
   moveTo(object(), {.x = 0}, linear(kNoteSlide));
+}
+
+void s_FBConnectionError::openInstead(ObjectRef popup, std::string returnTo) {
+  lastPopUp = std::move(returnTo);
+  closePopup(popup, kStacked);
+  openAlert<s_FBConnectionError>(kStacked);
 }
 
 Routine s_FBConnectionError::touch_handler() {

@@ -77,6 +77,7 @@ void LabUnlock_getFreeGems::layOut() {
     share->setLocalY(kLoggedOutShareY);
     child("btn_FreeGems")->setLocalY(kLoggedOutOfferWallY);
     for (const char* name : {"btn_fbinvite", "message_text", "message_text_2"}) child(name)->setActive(false);
+    child("login_text")->setActive(true);
   };
   if (markedLoggedIn()) {
     setText(share->child("LoginOnFB"), "Share");

@@ -60,6 +60,9 @@ class s_FBConnectionError : public Alert {
   s_FBConnectionError();
   void onStart() override;
 
+  // Closes the popup whose social button found no network, and says so; OK leads to `returnTo`.
+  static void openInstead(ObjectRef popup, std::string returnTo);
+
  private:
   Routine touch_handler();
 };

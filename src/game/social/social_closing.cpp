@@ -97,6 +97,7 @@ Routine h_FBLoadData::Facebook_Close() {
     if (const auto scroller = FBMoveContainer->get<scroller_FB>()) destroy(scroller);
   }
   CountSendLife = 0;
+  FB_Last_DisScreen.clear();
   if (!FB_lastScreen.empty()) {
     returnAfterSocialScreen();
     FB_lastScreen.clear();
@@ -107,6 +108,7 @@ Routine h_FBLoadData::Facebook_Close() {
     backdrop()->setActive(true);
   }
   isInviteFriend = false;
+  listFriendData.clear();
   isTicketReqOpen = false;
   if (FBDetails && FBDetails->name() == "FB_TicketList") send(mainCamera(), "continueGameplay");
 

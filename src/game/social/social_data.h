@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/common.h"
 
@@ -18,14 +19,28 @@ class h_FBLoadData : public Behaviour {
   static inline std::string FB_lastScreen;         // what the next close returns to: see the return table
   static inline bool isLoginFailedCalled = false;  // a login-failed note is on show
 
+  // One row of a friends screen. On the energy rows `Id` 1 means energy may be sent, 3 that it was.
+  struct FriendsData {
+    FriendsData(int index, int id, std::string uid, std::string fname)
+        : Id(id), Index(index), friendUid(std::move(uid)), friendName(std::move(fname)) {}
+    int Id;
+    int Index;  // its row object is "FB_SendContainer_" and this
+    std::string friendUid;
+    std::string friendName;
+    bool isAppinstalled = false;
+  };
+
   ObjectRef FBDetails;        // the social screen on show
   ObjectRef FBMoveContainer;  // the scrolling part of a list screen
   ObjectRef FBLoading;        // the loading mark inside the screen
   ObjectRef FB_Note;          // the reach-level note inside the screen
   ObjectRef FB_InLoading;     // the connecting overlay
 
-  int CountSendLife = 0;
-  bool isLoadingOver = true;     // while false only the close buttons answer
+  int CountSendLife = 0;  // energy sends from the screen on show
+  std::vector<FriendsData> listFriendData;
+  std::vector<std::string> friends_id;  // whom the pending request goes to
+  std::string FB_Last_DisScreen;        // where the pending request was started
+  bool isLoadingOver = true;            // while false only the close buttons answer
   bool isCloseTap = false;       // the main lock: a close, a login step or another exclusive action runs
   bool allowClick = true;        // the login button takes a tap
   bool isLogincallpage = false;  // the login page opened less than a second ago
@@ -36,7 +51,10 @@ class h_FBLoadData : public Behaviour {
   bool isTicketReqOpen = false;
   bool isBragCommMsg = false;
   bool isBragFriendPost = false;
-  bool isSendAsklife = false;
+  bool isSendAsklife = false;  // an energy ask is out
+  bool isSendInviteFrined = false;
+  bool isTicketReq = false;
+  bool isSendLife = false;
   bool isSeeWhoPlayingTap = false;
   bool isAhead_Friend = false;
   bool isLoginPage = false;
@@ -60,6 +78,9 @@ class h_FBLoadData : public Behaviour {
   // The frame's own controller, on "menu".
   static Ref<h_FBLoadData> instance();
 
+  // The first lab still locked, as the requests name it; "1" when every lab is open.
+  static std::string Facebook_LabNumber();
+
   // Opening and closing.
   void Facebook_LoginPage();
   void FB_InLoadLoadOpen();
@@ -70,6 +91,21 @@ class h_FBLoadData : public Behaviour {
   void LoginFailed_Dailog();
   Routine Facebook_LoginClose();
   Routine Facebook_Close();
+
+  // Requests to friends.
+  Routine Facebook_BtnInvite();
+  void Facebook_Touch(std::string hitName);
+  void Facebook_SendEnergy(int index);
+  void Facebook_InviteLoading();
+  void Facebook_SendAskEnergy();
+  void Facebook_SendTicketReq();
+  void appRequestsEvent(bool status, const std::string& msg);
+  void Facebook_SuccessInviteFriend();
+  void Facebook_SuccessAskLife();
+  void Facebook_SuccessSendTicket();
+  void Facebook_SuccesSendLife();
+  void Close_NativeFacebook();
+  Routine setMainScreenVar();
 
  private:
   // Tap handling.

@@ -7,6 +7,7 @@
 #include "game/social/social_facade.h"
 #include "game/social/social_prefs.h"
 #include "game/ui/buttons.h"
+#include "game/ui/presenter.h"
 
 namespace game {
 namespace {
@@ -50,6 +51,14 @@ h_FBLoadData::h_FBLoadData() {
   listen("MainPage_InviteFri", &h_FBLoadData::MainPage_InviteFri);
   listen("OnConnectionError", &h_FBLoadData::OnConnectionError);
   listen("FBLevelComplete", &h_FBLoadData::FBLevelComplete);
+  listen("Facebook_BtnInvite", &h_FBLoadData::Facebook_BtnInvite);
+  listen("Facebook_Touch", &h_FBLoadData::Facebook_Touch);
+  listen("Close_NativeFacebook", &h_FBLoadData::Close_NativeFacebook);
+  // What the connecting overlay's internet check starts, by the flow it was opened for.
+  listen("FBInviteFriend", &h_FBLoadData::Facebook_InviteLoading);
+  listen("FBAskForEnergy", &h_FBLoadData::Facebook_SendAskEnergy);
+  listen("FBTicketRequest", &h_FBLoadData::Facebook_SendTicketReq);
+  listen("FBBragCommon", [this] { send(object(), "FB_Common_Brag_Friend"); });
   listen("MainPage_Email", [] {});
   listen("FB_LoginGoal", [] {});
 }
@@ -59,6 +68,8 @@ Ref<h_FBLoadData> h_FBLoadData::instance() { return sceneObject("menu")->get<h_F
 void h_FBLoadData::onEnable() {
   InvitedOnce.set(1);
   fbModule::loginEvent.subscribe(this, [this](bool status, std::string msg) { loginEvent(status, msg); });
+  fbModule::appRequestsEvent.subscribe(
+      this, [this](bool status, std::string msg) { appRequestsEvent(status, msg); });
   fbModule::graphRequestEvent.subscribe(
       this, [this](bool status, std::string msg) { graphRequestEvent(status, msg); });
   fbModule::checkInternetEvent.subscribe(this, [this](bool status) { checkInternetEvent(status); });
@@ -68,6 +79,7 @@ void h_FBLoadData::onEnable() {
 
 void h_FBLoadData::onDisable() {
   fbModule::loginEvent.unsubscribe(this);
+  fbModule::appRequestsEvent.unsubscribe(this);
   fbModule::graphRequestEvent.unsubscribe(this);
   fbModule::checkInternetEvent.unsubscribe(this);
   fbModule::reauthorizationSucceededEvent.unsubscribe(this);
@@ -185,6 +197,11 @@ bool h_FBLoadData::handleTap(ObjectRef tapped) {
 }
 
 void h_FBLoadData::FB_Ask_For_Energy() {
+  if (fbModule::userLoggedIn()) {
+    if (isAskForEnergy) return;
+    isAskForEnergy = true;
+    return FB_InLoadLoadOpen();
+  }
   isLoadingOver = true;
   if (prefs::FBLoginSucFirst.get() == 0) isloginFirstTime = true;
   Facebook_LoginPage();
@@ -202,9 +219,21 @@ void h_FBLoadData::labPassLogin() {
   FB_InLoadLoadOpen();
 }
 
-void h_FBLoadData::FB_Ticket_Req() { labPassLogin(); }
+void h_FBLoadData::FB_Ticket_Req() {
+  if (!fbModule::userLoggedIn()) return labPassLogin();
+  if (isTicketReqOpen) return;
+  isTicketReqOpen = true;
+  isLabpass = true;
+  FB_InLoadLoadOpen();
+}
 
 void h_FBLoadData::MainPage_InviteFri() {
+  if (fbModule::userLoggedIn()) {
+    s_touch_handler::openPopupTime = kOpenOrdinary;
+    isInviteFriend = true;
+    FB_Last_DisScreen = "Main Menu";
+    return FB_InLoadLoadOpen();
+  }
   isMainScreen = true;
   Facebook_LoginPage();
 }
