@@ -187,6 +187,11 @@ void waitForOutcome(Stage& stage, bool (*wanted)()) {
   expect(wanted(), "the level is {}", outcome());
 }
 
+// For designing a level: what is left of it, and whether it is decided.
+void showTargets(Stage&, const Arguments&) {
+  fmt::print("targets {} zombies {} {}\n", scr_MC_Play::zombiTarget, scr_CannonMove::TotalZombies, outcome());
+}
+
 // The score so far, and the one that counts as 100 per cent once the level is won.
 void expectScores(Stage&, const Arguments& arguments) {
   const int score = arguments.integer(0);
@@ -205,6 +210,7 @@ const CommandTable kCommands{
     {"wait for won", [](Stage& stage, const Arguments&) { waitForOutcome(stage, levelIsWon); }},
     {"wait for lost", [](Stage& stage, const Arguments&) { waitForOutcome(stage, levelIsLost); }},
     {"expect score SCORE REFERENCE", expectScores},
+    {"show targets", showTargets},
 };
 
 }  // namespace
