@@ -275,6 +275,7 @@ Routine h_FBLoadData::Facebook_SuccessLogin() {
 }
 
 void h_FBLoadData::graphRequestEvent(bool status, const std::string& msg) {
+  if (msg == "highScore") return status ? Facebook_PostSucessfully() : Facebook_postUnsuccessfull();
   if (status && msg == "friendsData" && contains(sendMsgFbLoad, "FB_LoginDetails")) {
     isLoadAppRequest = true;
     start(Facebook_SuccessLogin());

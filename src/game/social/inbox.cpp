@@ -6,6 +6,7 @@
 #include "game/shell/wallet.h"
 #include "game/social/list_scroller.h"
 #include "game/social/social_data.h"
+#include "game/social/social_list.h"
 #include "game/ui/buttons.h"
 #include "game/ui/presenter.h"
 #include "game/ui/screens.h"
@@ -126,23 +127,17 @@ void h_FB_Email::Facebook_EmailMessage() {
   if (requests().empty()) {
     showNoMessages();
   } else if (isTap) {
-    FBMoveContainer = createObject("FriendMoveContainer");
-    const ObjectRef area = child("FB_ListArea");
-    FBMoveContainer->setParent(area ? area : object());  // keeps its place in the world
-    FBMoveContainer->setPosition({0, 0, 0});
+    FBMoveContainer = createListContainer(object(), "FriendMoveContainer");
     for (int n = 0; n < static_cast<int>(requests().size()); ++n) {
       const fbModule::Life& request = requests()[n];
-      const ObjectRef line = instantiate("FB_Prefeb/FB_MessageCont", FBMoveContainer);
-      line->setName(fmt::format("{}{}", kRowPrefix, n));
-      line->setPosition({kRowX, Yposition, kRowZ});
-      line->sprite()->show(n % 2 == 0 ? "bg-list-1" : "bg-list-2");
+      const ObjectRef line =
+          addListRow(FBMoveContainer, "FB_Prefeb/FB_MessageCont", fmt::format("{}{}", kRowPrefix, n),
+                     {kRowX, Yposition, kRowZ}, n % 2 == 0 ? "bg-list-1" : "bg-list-2");
 
       line->child("FB_FR_Img")->setActive(false);
       for (const fbModule::FacebookFriendsData& friendData : fbModule::data) {
-        if (friendData.id != request.sender_uid || !friendData.isImageLoaded) continue;
-        line->child("FB_FR")->setActive(false);
-        line->child("FB_FR_Img")->setActive(true);
-        line->child("FB_FR_Img")->sprite()->show(friendData.photoTexture);
+        if (friendData.id == request.sender_uid && showFriendPhoto(line->child("FB_FR_Img"), friendData))
+          line->child("FB_FR")->setActive(false);
       }
 
       const ObjectRef accept = line->child("FB_Btn");
@@ -158,13 +153,9 @@ void h_FB_Email::Facebook_EmailMessage() {
       line->child("FB_FR_Close")->setName(fmt::format("{}{}", kDeletePart, n));
       Yposition -= kRowPitch;
     }
-    const Ref<scroller_FB> scroller = FBMoveContainer->add<scroller_FB>();
-    scroller->allow_scroll = false;
-    if (requests().size() > kRowsThatFit) {
-      Yposition -= kRowPitch;
-      scroller->allow_scroll = true;
-      scroller->setPos1(Yposition);
-    }
+    const bool overflows = requests().size() > kRowsThatFit;
+    if (overflows) Yposition -= kRowPitch;
+    scrollList(FBMoveContainer, overflows ? std::optional(Yposition) : std::nullopt);
   }
   destroy(FB_Loading);
 }
@@ -409,10 +400,7 @@ Routine h_FB_Email::Facebook_RemoveTicketAcc() {
 Routine h_FB_Email::Facebook_Close() {
   stop("Facebook_EmailLoading");
   isTap = false;
-  if (FBMoveContainer) {
-    for (const ObjectRef& member : FBMoveContainer->tree()) stopTweens(member);
-    destroy(FBMoveContainer->get<scroller_FB>());
-  }
+  releaseList(FBMoveContainer);
   playSound("MainButton");
   co_await seconds(0.5);
 

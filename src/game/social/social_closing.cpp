@@ -8,6 +8,7 @@
 #include "game/social/list_scroller.h"
 #include "game/social/login_notes.h"
 #include "game/social/social_data.h"
+#include "game/social/social_list.h"
 #include "game/social/social_prefs.h"
 #include "game/ui/buttons.h"
 #include "game/ui/presenter.h"
@@ -84,8 +85,9 @@ Routine h_FBLoadData::Facebook_LoginClose() {
 Routine h_FBLoadData::Facebook_Close() {
   isCloseTap = true;
   co_await seconds(0.4);
-  for (const char* list :
-       {"Facebook_LabList", "Facebook_LevelList", "Facebook_Who_Friend", "Facebook_OverAllList"}) {
+  // The builder too: a list closed while it loads is not touched again.
+  for (const char* list : {"Facebook_LabList", "Facebook_LevelList", "Facebook_Who_Friend",
+                           "Facebook_OverAllList", "Display_FBContainer"}) {
     stop(list);
   }
   const ObjectRef powerScreen = sceneObject("menu")->findChild("power_screen");
@@ -94,7 +96,7 @@ Routine h_FBLoadData::Facebook_Close() {
     if (FBDetails) {
       for (const ObjectRef& part : FBDetails->tree()) stopTweens(part);
     }
-    if (const auto scroller = FBMoveContainer->get<scroller_FB>()) destroy(scroller);
+    releaseList(FBMoveContainer);
   }
   CountSendLife = 0;
   FB_Last_DisScreen.clear();

@@ -45,6 +45,14 @@ class h_FBLoadData : public Behaviour {
   bool allowClick = true;        // the login button takes a tap
   bool isLogincallpage = false;  // the login page opened less than a second ago
 
+  // The lists and the posts.
+  std::string LabHitName;           // the lab badge last tapped
+  std::string hitName;              // the object last tapped
+  std::string Facebook_Login_From;  // what asked for the login page
+  bool isLoginManual = false;       // the player asked for the login
+  ObjectRef FB_PostLoading;         // the posting mark
+  bool isFBPostNull = true;         // the posting mark is gone, or on its way out
+
   // The flow that the pending overlay belongs to.
   bool isInviteFriend = false;
   bool isAskForEnergy = false;
@@ -146,6 +154,35 @@ class h_FBLoadData : public Behaviour {
   void giveBackToPanel(bool reassign);
 
   void sendHudRefresh();
+
+  // The friends lists.
+  void listenToLists();
+  void Facebook_LabList(std::string hit_Name);
+  Routine Facebook_OverAllList();
+  Routine Facebook_Who_Friend_ViewAll();
+  Routine Facebook_Who_Friend();
+  Routine Facebook_LevelList(std::string hit_Name);
+  Routine Display_FBContainer(std::string FBDetailsName);
+  bool listNotConnected();
+  ObjectRef openListScreen(std::string_view name, const std::string& title, bool brag);
+
+  // Brags and the high-score post.
+  void listenToBrags();
+  void Facebook_AllBrag_Friend();
+  void Facebook_Brag_Friend();
+  void Facebook_Send_AllBrag();
+  void Facebook_Send_Brag();
+  void Facebook_Send_Brag_Common();
+  void FB_Common_Brag_Friend();
+  void Facebook_FinalComp_Brag_FR();
+  void Facebook_BragPostSucessfully();
+  void Facebook_LevelCom_highScore(int star);
+  void Facebook_PostHighScore(int star);
+  Routine Facebook_PostHighLoading();
+  Routine Facebook_PostHighLoading_Close();
+  void Facebook_PostSucessfully();
+  void Facebook_postUnsuccessfull();
+  void openBragScreen(std::string_view templatePath, std::string_view name);
 };
 
 }  // namespace game

@@ -59,6 +59,8 @@ h_FBLoadData::h_FBLoadData() {
   listen("FBAskForEnergy", &h_FBLoadData::Facebook_SendAskEnergy);
   listen("FBTicketRequest", &h_FBLoadData::Facebook_SendTicketReq);
   listen("FBBragCommon", [this] { send(object(), "FB_Common_Brag_Friend"); });
+  listenToLists();
+  listenToBrags();
   listen("MainPage_Email", [] {});
   listen("FB_LoginGoal", [] {});
 }
@@ -106,6 +108,7 @@ void h_FBLoadData::tapFeedback(ObjectRef button, bool punch) {
 
 bool h_FBLoadData::handleTap(ObjectRef tapped) {
   const std::string& name = tapped->name();
+  hitName = name;
   if (name == "btnFB_Con_Close" && !isInClose) {
     isInClose = true;
     tapFeedback(tapped);
