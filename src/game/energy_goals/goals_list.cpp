@@ -1,4 +1,4 @@
-// The goals list: dragging, flicking and springing back, and the trip a tapped goal leads to.
+// The goals list: how it springs back, and the trip a tapped goal leads to.
 
 #include <algorithm>
 
@@ -25,16 +25,10 @@ REGISTER_COMPONENT(Scroller);
 
 namespace {
 
-constexpr float kFrameTime = 1.f / 60;  // the smoothed frame time of the fixed tick
-constexpr float kDeltaGain = 1.2f;      // of the summed drag
-constexpr float kDragGain = 1.5f;       // of the container's move
-constexpr float kJumpPixels = 30;       // a larger step in one frame is not a drag
-constexpr float kFlickDelta = 0.3f;
-constexpr double kFlickTime = 0.3;
-constexpr float kTapDelta = 0.05f;
-constexpr float kSpringMargin = 0.2f;
-constexpr float kSpringTime = 0.5f;
-constexpr double kRecheck = 0.3;
+// Both ways back into range take half a second, and a list pulled below its top comes to rest a little
+// inside it. A touch springs the list back; a flick's glide is left to the watch that follows it.
+constexpr float kAboveTime = 0.5f;
+constexpr float kBelowRest = 0.2f;
 constexpr int kLabOneStars = 60;
 constexpr int kLabOneStarsGoal = 40;
 
@@ -58,7 +52,10 @@ Route routeOf(std::string_view key) {
 
 }  // namespace
 
-Scroller::Scroller() { listen("setPos", &Scroller::setPos); }
+Scroller::Scroller() {
+  springs = {.aboveTime = kAboveTime, .belowRest = kBelowRest, .onTouch = true, .afterGlide = false};
+  listen("setPos", &Scroller::setPos);
+}
 
 // A popup that the list handed the player to still covers the menus, which must not take the back key as a
 // wish to quit.
@@ -68,63 +65,20 @@ Scroller::~Scroller() {
 
 void Scroller::onStart() { ScreenCalled.clear(); }
 
-void Scroller::setPos(int yVal) { ScrollEndPosition = static_cast<float>(std::abs(yVal)); }
+void Scroller::setPos(int yVal) { setPos1(static_cast<float>(yVal)); }
 
 ObjectRef Scroller::screen() const { return owner().root(); }
 
 void Scroller::onUpdate() {
-  if (const std::optional<Touch>& touch = input().touch()) {
-    switch (touch->phase) {
-      case TouchPhase::Began: touchBegan(); break;
-      case TouchPhase::Moved: touchMoved(*touch); break;
-      case TouchPhase::Ended: touchEnded(*touch); break;
-      case TouchPhase::Stationary: break;
-    }
-  }
+  ListScroller::onUpdate();
   if (allowClick && s_touch_handler::allow_backPress && input().takeBackKey()) {
     allowClick = false;
     send(screen(), "closeGoal");
   }
 }
 
-void Scroller::touchBegan() {
-  hasTakenSwipeTime = false;
-  TotalScrollDelta = 0;
-  SwipeStartTime = 0;
-  stopTweens(object());
-  stop("setPosition");
-  springBack();
-}
-
-void Scroller::touchMoved(const Touch& touch) {
-  if (!hasTakenSwipeTime) {
-    SwipeStartTime = gameTime();
-    hasTakenSwipeTime = true;
-  }
-  // Upwards is positive: the list follows the finger.
-  const float step = touch.screenDelta.y;
-  TotalScrollDelta += step * kFrameTime * kDeltaGain;
-  if (std::abs(step) >= kJumpPixels) return;
-  const float move = step * kFrameTime * kDragGain;
-  const float y = position().y;
-  const bool inRange = y >= 0 && y <= ScrollEndPosition;
-  const bool towardsRange = (y < 0 && move > 0) || (y > ScrollEndPosition && move < 0);
-  if (inRange || towardsRange) owner().setPosition(position() + Vec3{0, move, 0});
-}
-
-void Scroller::touchEnded(const Touch& touch) {
-  const float y = position().y;
-  const bool inRange = y >= 0 && y <= ScrollEndPosition;
-  const bool flick = std::abs(TotalScrollDelta) > kFlickDelta && gameTime() - SwipeStartTime < kFlickTime;
-  if (flick) {
-    if (!inRange) return springBack();
-    moveTo(object(), {.y = y + 2 * TotalScrollDelta}, linear(std::abs(0.5f * TotalScrollDelta)));
-    start(setPosition(), "setPosition");
-    return;
-  }
-  springBack();
-  if (std::abs(TotalScrollDelta) >= kTapDelta || !allowClick) return;
-
+void Scroller::onTap(const Touch& touch) {
+  if (!allowClick) return;
   const ObjectRef hit = pick(touch.point);
   if (!hit) return;
   const ObjectRef row = hit->parent() ? hit->parent()->parent() : ObjectRef();
@@ -141,25 +95,6 @@ void Scroller::accept() {
   allowClick = false;
   playOwnSound(object());
   stopTweens(object());
-}
-
-void Scroller::springBack() {
-  const float y = position().y;
-  if (y > ScrollEndPosition) moveContainerTo(ScrollEndPosition - kSpringMargin, kSpringTime);
-  if (y < 0) moveContainerTo(kSpringMargin, kSpringTime);
-}
-
-void Scroller::moveContainerTo(float y, float time) {
-  stopTweens(object());
-  moveTo(object(), {.y = y}, linear(time));
-}
-
-Routine Scroller::setPosition() {
-  while (true) {
-    co_await seconds(kRecheck);
-    const float y = position().y;
-    if (y > ScrollEndPosition || y < 0) co_return springBack();
-  }
 }
 
 Routine Scroller::closeGoalButton(ObjectRef button) {

@@ -5,6 +5,7 @@
 
 #include "game/common.h"
 #include "game/energy_goals/goals.h"
+#include "game/ui/list_scroller.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ class s_goal : public Behaviour {
 };
 
 // The goals list: it scrolls under the finger, and a tap on an active goal leads to where it can be done.
-class Scroller : public Behaviour {
+class Scroller : public ListScroller {
  public:
   static inline std::string ScreenCalled;  // "powerScreen" while it has handed the player to the power screen
 
@@ -46,16 +47,12 @@ class Scroller : public Behaviour {
   void onStart() override;
   void onUpdate() override;
 
-  float limit() const { return ScrollEndPosition; }
+ protected:
+  bool scrollsNow() const override { return true; }
+  void onTap(const Touch& touch) override;
 
  private:
   void setPos(int yVal);
-  void touchBegan();
-  void touchMoved(const Touch& touch);
-  void touchEnded(const Touch& touch);
-  void springBack();
-  void moveContainerTo(float y, float time);
-  Routine setPosition();
   Routine closeGoalButton(ObjectRef button);
   Routine onGo_click(ObjectRef box);
   void accept();
@@ -66,10 +63,6 @@ class Scroller : public Behaviour {
   Routine callpowerScreen();
   Routine leaveLevelForMenus();
 
-  float ScrollEndPosition = 0;
-  float TotalScrollDelta = 0;
-  double SwipeStartTime = 0;
-  bool hasTakenSwipeTime = false;
   bool allowClick = true;
   bool handedOver_ = false;  // a route opened a popup of its own over the menus
 };

@@ -12,7 +12,6 @@ constexpr float kFlickDelta = 0.3f;    // a flick travels further than this
 constexpr double kFlickTime = 0.3;     // within this many seconds of its first movement
 constexpr float kTapDelta = 0.05f;     // a tap travels less
 constexpr float kTopMargin = 0.2f;     // a list pushed past its end comes back this far short of it
-constexpr float kTopReturn = 1;        // seconds
 constexpr float kBottomReturn = 0.5f;  // seconds
 constexpr float kCatchTime = 0.5f;     // seconds
 constexpr double kWatchInterval = 0.3;
@@ -31,15 +30,21 @@ void ListScroller::onUpdate() {
   if (!touch) return;
   if (touch->phase == TouchPhase::Ended) return touchEnded(*touch);
 
-  // Nothing glides or springs while a finger is down.
-  stopTweens(object());
-  stopAll();
   if (touch->phase == TouchPhase::Began) {
     hasTakenSwipeTime = false;
     TotalScrollDelta = 0;
     SwipeStartTime = 0;
+    holdStill();
+    if (springs.onTouch) SetScrollToPosition();
+  } else if (!springs.onTouch) {
+    holdStill();  // nothing glides or springs while a finger is down
   }
   if (touch->phase == TouchPhase::Moved) touchMoved(*touch);
+}
+
+void ListScroller::holdStill() {
+  stopTweens(object());
+  stop("setPosition");
 }
 
 void ListScroller::touchMoved(const Touch& touch) {
@@ -63,10 +68,13 @@ void ListScroller::touchEnded(const Touch& touch) {
                      std::abs(gameTime() - SwipeStartTime) < kFlickTime && scrollsNow();
   if (flick && inRange()) {
     const Ref<ListScroller> self = this;
-    moveTo(object(), {.y = position().y + 2 * TotalScrollDelta},
-           {.time = std::abs(0.5f * TotalScrollDelta), .onComplete = [self] {
-              if (self) self->SetScrollToPosition();
-            }});
+    TweenOptions glide{.time = std::abs(0.5f * TotalScrollDelta)};
+    if (springs.afterGlide) {
+      glide.onComplete = [self] {
+        if (self) self->SetScrollToPosition();
+      };
+    }
+    moveTo(object(), {.y = position().y + 2 * TotalScrollDelta}, glide);
     start(setPosition(), "setPosition");
     return;
   }
@@ -76,8 +84,10 @@ void ListScroller::touchEnded(const Touch& touch) {
 
 void ListScroller::SetScrollToPosition() {
   const float y = position().y;
-  if (y > ScrollEndPosition) moveTo(object(), {.y = ScrollEndPosition - kTopMargin}, {.time = kTopReturn});
-  if (y < 0) moveTo(object(), {.y = 0}, {.time = kBottomReturn});
+  if (y > ScrollEndPosition) {
+    moveTo(object(), {.y = ScrollEndPosition - kTopMargin}, {.time = springs.aboveTime});
+  }
+  if (y < 0) moveTo(object(), {.y = springs.belowRest}, {.time = kBottomReturn});
 }
 
 Routine ListScroller::setPosition() {
@@ -86,7 +96,7 @@ Routine ListScroller::setPosition() {
     const float y = position().y;
     if (y > ScrollEndPosition || y < 0) {
       stopTweens(object());
-      moveTo(object(), {.y = y > ScrollEndPosition ? ScrollEndPosition - kTopMargin : 0},
+      moveTo(object(), {.y = y > ScrollEndPosition ? ScrollEndPosition - kTopMargin : springs.belowRest},
              {.time = kCatchTime});
       co_return;
     }

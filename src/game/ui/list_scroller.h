@@ -7,7 +7,7 @@ namespace game {
 // Drags and flicks a list up and down. It sits on the list's container, whose rows hang one below the other
 // from the top while the container's world y is 0; the container may rise as far as ScrollEndPosition, and
 // springs back into that range when it is let go outside it. A release that barely moved is a tap, which a
-// subclass answers.
+// subclass answers. How it springs back is the subclass's to choose; the defaults are the social lists'.
 class ListScroller : public Behaviour {
  public:
   bool allow_scroll = false;  // the owner sets it once the rows do not fit
@@ -21,6 +21,14 @@ class ListScroller : public Behaviour {
   void onUpdate() override;
 
  protected:
+  struct Springs {
+    float aboveTime = 1;     // seconds back from past the end, to just short of it
+    float belowRest = 0;     // where a list pulled down past its top comes to rest
+    bool onTouch = false;    // a new touch springs it back, and a finger held down does not stop that
+    bool afterGlide = true;  // a flick's glide springs back as soon as it ends
+  };
+  Springs springs;
+
   // Whether a drag or a flick moves the list now.
   virtual bool scrollsNow() const { return allow_scroll; }
   virtual void onTap(const Touch&) {}
@@ -29,6 +37,7 @@ class ListScroller : public Behaviour {
   void touchMoved(const Touch& touch);
   void touchEnded(const Touch& touch);
   bool inRange() const;
+  void holdStill();
   // Watches a flick, and catches the list when it flies out of range.
   Routine setPosition();
 

@@ -110,7 +110,9 @@ TEST_F(GoalsScreen, DragsFlicksAndSpringsBackIntoRange) {
   run("drag 0 -3 0 -2 0.1 \n wait 1");
   EXPECT_NEAR(list()->position().y, dragged + kSlowDrag / 2 + 2 * kFlick, 0.1f);
 
-  run("drag 0 2 0 -4 2 \n wait 1.5");  // down past the top
+  run("drag 0 2 0 -4 2 \n press 0 2 \n wait 1");  // down past the top, and touched again at once
+  EXPECT_NEAR(list()->position().y, 0.2f, 0.01f) << "a finger does not hold it out of range";
+  run("move 0 2.6 \n wait 0.5 \n release 0 2.6");  // a jump and a slow end: no drag, no flick, no tap
   EXPECT_NEAR(list()->position().y, 0.2f, 0.01f);
   for (int flick = 0; flick < 5; ++flick) run("drag 0 -3 0 -2 0.1 \n wait 1");
   run("wait 1");
