@@ -135,25 +135,26 @@ void init_powers(int power_val, ObjectRef power, int gems) {
 }
 
 void CannonPowers::powerTouchHandler(ObjectRef tapped) {
-  const std::string& name = tapped->name();
-  if (name == "btnPowTRJ") {
-    Tapped tap{tapped, scr_CannonMove::trj_power, trj_gems};
-    tapTrajectory(tap);
-  } else if (name == "btnPowMgt") {
-    Tapped tap{tapped, scr_CannonMove::magnet_power, magnet_gems};
-    tapMagnet(tap);
-  } else if (name == "btnPowSticky") {
-    Tapped tap{tapped, scr_CannonMove::sticky_power, sticky_gems};
-    tapSticky(tap);
-  } else if (name == "btnPowGZ") {
-    Tapped tap{tapped, scr_CannonMove::ghost_power, ghost_gems};
-    tapGhost(tap);
-  } else if (name == "btnPowSKIP") {
-    Tapped tap{tapped, scr_CannonMove::skip_power, skip_gems};
-    tapSkip(tap);
-  } else if (name == "btnPowTTR") {
-    Tapped tap{tapped, scr_CannonMove::ttr_power, ttr_gems};
-    tapRemove(tap);
+  // Each button, the state it changes, the in-play price and what a tap does.
+  struct Row {
+    std::string_view button;
+    int& state;
+    int price;
+    void (CannonPowers::*onTap)(Tapped&);
+  };
+  const Row rows[] = {
+      {"btnPowTRJ", scr_CannonMove::trj_power, trj_gems, &CannonPowers::tapTrajectory},
+      {"btnPowMgt", scr_CannonMove::magnet_power, magnet_gems, &CannonPowers::tapMagnet},
+      {"btnPowSticky", scr_CannonMove::sticky_power, sticky_gems, &CannonPowers::tapSticky},
+      {"btnPowGZ", scr_CannonMove::ghost_power, ghost_gems, &CannonPowers::tapGhost},
+      {"btnPowSKIP", scr_CannonMove::skip_power, skip_gems, &CannonPowers::tapSkip},
+      {"btnPowTTR", scr_CannonMove::ttr_power, ttr_gems, &CannonPowers::tapRemove},
+  };
+  for (const Row& row : rows) {
+    if (tapped->name() != row.button) continue;
+    Tapped tap{tapped, row.state, row.price};
+    (this->*row.onTap)(tap);
+    return;
   }
 }
 
