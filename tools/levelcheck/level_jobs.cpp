@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
+#include "game/play/power_state.h"
 #include "game/results/level_save.h"
 #include "game/shell/database_setup.h"
 #include "playtest/script.h"
@@ -56,9 +57,12 @@ void run(playtest::Stage& stage, const std::string& lines) {
   }
 }
 
+// Only a power in effect changes the play; the last level parks the skip at a count of its own.
 bool anyPowerIsOn() {
-  return scr_CannonMove::trj_power || scr_CannonMove::magnet_power || scr_CannonMove::ghost_power ||
-         scr_CannonMove::ttr_power || scr_CannonMove::skip_power || scr_CannonMove::sticky_power;
+  using game::power_state::inEffect;
+  return inEffect(scr_CannonMove::trj_power) || inEffect(scr_CannonMove::magnet_power) ||
+         inEffect(scr_CannonMove::ghost_power) || inEffect(scr_CannonMove::ttr_power) ||
+         inEffect(scr_CannonMove::skip_power) || inEffect(scr_CannonMove::sticky_power);
 }
 
 bool decided() { return playtest::levelIsWon() || playtest::levelIsLost(); }
