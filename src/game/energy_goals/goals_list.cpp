@@ -149,7 +149,8 @@ Routine Scroller::leaveLevelForMenus() {
   enterMenus();
 }
 
-Routine Scroller::callEpisodScreen() {
+// Both ways to the menus leave the goals screen, and the level under it if there is one, the same way.
+Routine Scroller::leaveForMenus() {
   s_goal::goal_active = false;
   if (inLevel()) {
     co_await leaveLevelForMenus();
@@ -159,21 +160,17 @@ Routine Scroller::callEpisodScreen() {
   }
   hideMenuScreens();
   s_levelPower::levelPower_Active = false;
+}
+
+Routine Scroller::callEpisodScreen() {
+  co_await leaveForMenus();
   showLabMap();
   send(mainCamera(), "update_Data");
   s_menu_scroll::release();
 }
 
 Routine Scroller::callLevelScreen() {
-  s_goal::goal_active = false;
-  if (inLevel()) {
-    co_await leaveLevelForMenus();
-  } else {
-    closePopup(screen(), kCloseOrdinary);
-    co_await seconds(0.3);
-  }
-  hideMenuScreens();
-  s_levelPower::levelPower_Active = false;
+  co_await leaveForMenus();
   showCounters();
   showLevelGrid();
   s_menu_scroll::release();

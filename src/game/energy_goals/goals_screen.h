@@ -58,6 +58,7 @@ class Scroller : public ListScroller {
   void accept();
   ObjectRef screen() const;
 
+  Routine leaveForMenus();
   Routine callEpisodScreen();
   Routine callLevelScreen();
   Routine callpowerScreen();
