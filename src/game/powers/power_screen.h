@@ -39,6 +39,7 @@ class s_levelPower : public Popup {
   void resetAllValue();
 
   int introducedPower() const { return introducePowerId; }
+  bool showsEnergyNote() const { return energyPopUp; }
   bool isSelected(int powerId) const;
 
  protected:

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "playtest/player.h"
+
+// Into a level by real taps, as a player goes, answering what pops up on the way.
+namespace playtest {
+
+bool mapTakesTaps();
+bool canReach(std::string_view name);
+
+// From the lab map, the grid or a level: choose level N as its button does, up to the power screen or what it
+// announces first.
+void chooseLevel(Player& player, int level);
+
+// Taps on through announcements, popups, the free power, Play and a power's lesson until level N's cannon is
+// armed, or a power's hint lets the next touch through to it. Raises an Error if that does not come.
+void tapOnUntilArmed(Player& player, int level);
+
+// The tap that a player keen to get on gives the popup on top, if one is waiting for a tap.
+std::optional<std::string> answerPopup();
+
+}  // namespace playtest

@@ -1,0 +1,83 @@
+// The whole road: level after level by its recorded solution, entered and left by real taps.
+
+#include "game/play/level_lifecycle.h"
+#include "playtest/command.h"
+#include "playtest/commands/level_entry.h"
+#include "playtest/screen.h"
+#include "playtest/solution.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kPanelPatience = 60;
+constexpr double kPanelEntrySeconds = 1;  // a panel takes no taps while it slides in
+
+bool resultPanelOffers(std::string_view button) {
+  return canReach(fmt::format("level_completed/{}", button));
+}
+
+// From the won level's last frames to its result panel, answering what comes up on the way.
+void tapOnToResultPanel(Player& player, int level) {
+  const bool reached = player.waitUntil(
+      [&] {
+        if (resultPanelOffers("btn_next")) return true;
+        if (showsText("Tap To Continue")) {
+          player.tap(engine::Vec2{0, -2.5f});
+        } else if (const std::optional<std::string> tap = answerPopup()) {
+          player.tap(*tap);
+        } else {
+          return false;
+        }
+        player.wait(0.6);
+        return false;
+      },
+      kPanelPatience);
+  expect(reached, "level {} was won, but its result panel did not come:\n{}", level, describeScreen());
+  player.wait(kPanelEntrySeconds);
+}
+
+// Answers what comes up until the lab map takes taps.
+void tapOnToMap(Player& player) {
+  const bool reached = player.waitUntil(
+      [&] {
+        if (mapTakesTaps()) return true;
+        if (const std::optional<std::string> tap = answerPopup()) {
+          player.tap(*tap);
+          player.wait(0.6);
+        }
+        return false;
+      },
+      kPanelPatience);
+  expect(reached, "the lab map did not come:\n{}", describeScreen());
+}
+
+void playLevel(Player& player, int level) {
+  tapOnUntilArmed(player, level);
+  const Solution solution = Solution::load(solutionFile(solutionFolder(), level));
+  playSolution(player, solution);
+  player.waitUntil([] { return levelIsWon() || levelIsLost(); });
+  expect(levelIsWon(), "level {} was not won by its solution", level);
+  tapOnToResultPanel(player, level);
+}
+
+void playThrough(Stage& stage, const Arguments& arguments) {
+  Player& player = stage.player();
+  const int first = arguments.integer(0);
+  const int last = arguments.integer(1);
+  for (int level = first; level <= last; ++level) {
+    if (resultPanelOffers("btn_next")) {
+      player.tap("level_completed/btn_next");
+    } else {
+      tapOnToMap(player);
+      chooseLevel(player, level);
+    }
+    playLevel(player, level);
+  }
+}
+
+const CommandTable kCommands{
+    {"play through FIRST LAST", playThrough},
+};
+
+}  // namespace
+}  // namespace playtest
