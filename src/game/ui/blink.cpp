@@ -6,7 +6,8 @@ Routine blinkRed(Ref<Sprite> sprite, float stepTime, int cycles) {
   static constexpr float kPaleness[] = {1, 0.8f, 0.6f, 0.4f, 0.2f, 0, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1};
   for (int cycle = 0; cycle < cycles; ++cycle) {
     for (const float paleness : kPaleness) {
-      if (sprite) sprite->color = {1, paleness, paleness, 1};
+      // An invisible helper, such as a blade's catch area, stays invisible.
+      if (sprite) sprite->color = {1, paleness, paleness, sprite->color.a};
       co_await seconds(stepTime);
     }
     if (!sprite) co_return;

@@ -14,7 +14,8 @@ class LevelBuilder : public LevelTest {
   LevelBuilder() {
     replaceResource("templates/LC_Objects/ledge", R"(
       <Object tag="PlatForm"><Object name="face" active="false"><Sprite name="pill"/></Object></Object>)");
-    replaceResource("templates/LC_Objects/prop", R"(<Object><Sprite name="pill"/></Object>)");
+    replaceResource("templates/LC_Objects/prop", R"(
+      <Object><Sprite name="pill"/><Object name="catch"><Sprite name="pill" alpha="0"/></Object></Object>)");
   }
 
   // Level 3 anew, with the resources as they now stand.
@@ -125,6 +126,7 @@ TEST_F(LevelBuilder, HintsBlinkUntilStoppedThoughOneNamesNothing) {
   EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("nonesuch")));
   EXPECT_TRUE(armed());
   EXPECT_TRUE(player().waitUntil(glowsRed, 1));
+  EXPECT_EQ(find("prop(Clone)/catch")->sprite()->color.a, 0);
 
   send(mainCamera(), "StopBlinking");
   wait(1);
