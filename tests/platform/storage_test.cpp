@@ -1,3 +1,4 @@
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
 #include <sstream>
@@ -65,6 +66,16 @@ TEST_F(StorageTest, ADamagedStoreIsNamedAndLeftAsItIs) {
     EXPECT_THAT([&] { Preferences{file_}; }, ThrowsMessage<engine::Error>(HasSubstr(file_.string())));
     EXPECT_TRUE(content() == damaged);
   }
+}
+
+TEST_F(StorageTest, AStoreWhoseTableHasOtherColumnsIsRefusedLikeADamagedOne) {
+  const auto refuses = [&](const char* foreignTable, const std::function<void()>& open) {
+    std::filesystem::remove(file_);
+    SQLite::Database(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(foreignTable);
+    EXPECT_THAT(open, ThrowsMessage<engine::Error>(HasSubstr(file_.string()))) << foreignTable;
+  };
+  refuses("CREATE TABLE reminders (due INTEGER, title TEXT)", [&] { Reminders{file_}; });
+  refuses("CREATE TABLE preferences (key TEXT, value, kind)", [&] { Preferences{file_}; });
 }
 
 TEST_F(StorageTest, TheLastReminderDueOpensTheGameOnce) {
