@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: all run test install package packages clean
+.PHONY: all run test install package packages fuzz clean
 
 all: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -20,6 +20,14 @@ install: all
 
 package: all
 	cd $(BUILD) && cpack
+
+# Runs each fuzz target for FUZZ_SECONDS, from the shipped files; what it finds is kept in build-fuzz/finds/.
+FUZZ_SECONDS ?= 600
+fuzz: | packages
+	@tools/install-packages clang-16 libclang-rt-16-dev
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/fuzz build-fuzz $(FUZZ_SECONDS)
 
 packages:
 	@tools/install-packages

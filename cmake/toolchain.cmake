@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 sees overlapping copies in plain string concatenation.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Clang counts a capture used in only some instantiations as unused, and frowns on typeid of a dereference.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-unused-lambda-capture$<SEMICOLON>-Wno-potentially-evaluated-expression>)
 # Recorded plays must come out the same on every processor and in every build.
 add_compile_options(-ffp-contract=off)
 

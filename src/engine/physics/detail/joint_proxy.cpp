@@ -44,7 +44,7 @@ void JointProxy::tie(b2Body& ground) {
 
   // The world's end goes along wherever the game places the body.
   if (!other_) {
-    if (!tie) tie.emplace();
+    if (!tie) tie = Joint::Tie{};
     return create(ground, toBox2d(pivot), own_->box2d().GetAngle() - tie->turn * handedness_);
   }
 
