@@ -29,7 +29,10 @@ struct Handover {
 class Leg {
  public:
   Leg(const Script& script, const RunOptions& options, Handover& handover)
-      : script_(script), handover_(handover), stage_(options.dataFolder, options.world) {}
+      : script_(script),
+        trace_(options.trace),
+        handover_(handover),
+        stage_(options.dataFolder, options.world) {}
 
   bool run() {
     try {
@@ -70,6 +73,8 @@ class Leg {
     step().command->run(stage_, step().arguments);
     if (!stage_.killed()) stage_.device().preferences().commit();
     checkProblems();
+    // Unbuffered, so that it has been told even if the process is killed a moment later.
+    if (trace_) fmt::print(stderr, "done {}\n", place_);
     ++handover_.nextStep;
   }
 
@@ -116,6 +121,7 @@ class Leg {
   }
 
   const Script& script_;
+  const bool trace_;
   Handover& handover_;
   Stage stage_;
   std::string place_;

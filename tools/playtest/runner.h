@@ -10,6 +10,7 @@ struct RunOptions {
   std::filesystem::path dataFolder;
   engine::WorldSettings world;
   platform::Instant now = platform::ScriptedClock::kDefaultStart;
+  bool trace = false;  // name each line on the standard error as it is done
 };
 
 // Returns whether the script passed, having printed why not.
