@@ -39,6 +39,8 @@ class Preferences {
   // Saves all changes or none; the session does so after every tick. A failure is logged once, and the
   // changes wait for the next commit.
   void commit();
+  // Whether the last commit failed, as on a full disk.
+  bool savingFails() const { return failing_; }
 
  private:
   void set(std::string_view key, Value value);

@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_app.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <random>
 
@@ -11,10 +13,23 @@
 
 namespace platform {
 
+namespace {
+
+// Started from the desktop, the game has no terminal to print to: once the settings are read, what stopped
+// it is shown in a box as well.
+void tellPlayer(std::string_view reason, const std::filesystem::path& dataFolder) {
+  const std::string text = explainFailure(reason, dataFolder);
+  fmt::print(stderr, "grimsprawl: {}\n", text);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Grimsprawl", text.c_str(), nullptr);
+}
+
+}  // namespace
+
 int runDesktopApp(int argc, const char* const* argv, const std::function<void()>& launch) {
+  std::optional<Settings> settings;
   try {
     mountShippedResources();
-    const std::optional<Settings> settings = loadSettings(argc, argv);
+    settings = loadSettings(argc, argv);
     if (!settings) return EXIT_SUCCESS;
 
     DesktopDevice device(*settings);
@@ -24,9 +39,15 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     session.world().audio().openDevice();
     launch();
     window.run(session);
-    return gaveUp() ? EXIT_FAILURE : EXIT_SUCCESS;
+    if (!gaveUp()) return EXIT_SUCCESS;
+    tellPlayer(reasonForGivingUp(), settings->dataFolder);
+    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
-    fmt::print(stderr, "grimsprawl: {}\n", failure.what());
+    if (settings) {
+      tellPlayer(failure.what(), settings->dataFolder);
+    } else {
+      fmt::print(stderr, "grimsprawl: {}\n", failure.what());
+    }
     return EXIT_FAILURE;
   }
 }
