@@ -299,3 +299,16 @@ TEST_F(SceneTest, QuickClickSpansTwoTicksAndOneBackKeyActsOnce) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+TEST(MessageArgument, AnEnumeratorIsReadAsItsNumberAndANumberAsAFloat) {
+  enum Page { kFirst = 1, kSecond = 2 };
+  EXPECT_EQ(MessageArgument(kSecond).as<int>("page"), 2);
+  EXPECT_EQ(MessageArgument(3).as<float>("page"), 3.0f);
+  EXPECT_THROW(MessageArgument("two").as<int>("page"), Error);
+}
+
+}  // namespace
+}  // namespace engine

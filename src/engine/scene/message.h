@@ -10,14 +10,21 @@
 
 namespace engine {
 
-// The argument of a message: nothing, or one value. Any text travels as a std::string.
+// The argument of a message: nothing, or one value. Any text travels as a std::string, and an enumerator as
+// its number, since receivers take the number.
 class MessageArgument {
  public:
   MessageArgument() = default;
   MessageArgument(const char* text) : value_(std::string(text)) {}
   MessageArgument(std::string_view text) : value_(std::string(text)) {}
   template <class T>
-  MessageArgument(T value) : value_(std::move(value)) {}
+  MessageArgument(T value) {
+    if constexpr (std::is_enum_v<T>) {
+      value_ = static_cast<int>(value);
+    } else {
+      value_ = std::move(value);
+    }
+  }
 
   // A whole number also serves where a bool or a float is wanted.
   template <class T>

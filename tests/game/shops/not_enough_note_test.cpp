@@ -94,7 +94,15 @@ TEST_F(NotEnoughNote, YesOnTheMenusSendsToTheShopAsAShortage) {
   EXPECT_EQ(s_userCategory::record().very_interested, interested + 1);
   EXPECT_EQ(ShopDetails_Weapon::last_Screen, "power_screen");
   EXPECT_FALSE(find("alertPopup(Clone)"));
-  for (const std::string& problem : takeProblems()) EXPECT_THAT(problem, testing::HasSubstr("LoadCoinData"));
+  for (const std::string& problem : takeProblems()) ADD_FAILURE() << problem;
+}
+
+TEST_F(NotEnoughNote, YesDuringALevelOpensTheShopOnThePageItNamed) {
+  buildWithSpareTarget();
+  note("Gems");
+  run("tap btn_yes \n wait 1.5");
+  EXPECT_TRUE(find("gems_inApp(Clone)"));
+  for (const std::string& problem : takeProblems()) ADD_FAILURE() << problem;
 }
 
 }  // namespace
