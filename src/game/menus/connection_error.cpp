@@ -45,17 +45,11 @@ Routine s_connectionError::touch_handler() {
     closePopup(object(), kStacked);
     co_return;
   }
+  // The shop's way back closes the note and returns where last_Screen says, or by the play mode: to the
+  // level, thawed, or to the menus.
   s_menu_scroll::pop_up_Flag = true;
   shopContainer()->setActive(true);
   s_touch_handler::closePopupTime = kCloseOrdinary;
-  if (ShopDetails_Weapon::last_Screen.empty()) {
-    // Back to the menus, as the shop's own way back would take the player.
-    shopContainer()->setActive(false);
-    closePopup(object());
-    refreshLabMap();
-    s_menu_scroll::release();
-    co_return;
-  }
   send(shopContainer(), "OnBackPress", object());
 }
 
