@@ -21,7 +21,9 @@ void Popup::onUpdate() {
     });
     if (button != buttons_.end()) return start(answer(&*button, tapped));
   }
-  if (backKey_.handler && takesBackKey() && input().takeBackKey()) start(answer(&backKey_, {}));
+  // One made but not yet slid in, or slid aside, is not the one on top.
+  const bool inView = std::abs(owner().position().x) < kOffRight / 2;
+  if (backKey_.handler && inView && takesBackKey() && input().takeBackKey()) start(answer(&backKey_, {}));
 }
 
 bool Popup::takesBackKey() const { return s_touch_handler::allow_backPress; }

@@ -67,6 +67,16 @@ TEST_F(PopupTaps, ThePopupBelowIgnoresTheButtonsOfTheOneAbove) {
   EXPECT_THAT(above->answers, ElementsAre("btn_no"));
 }
 
+// One made but not yet slid in, or slid aside, is not the one on top.
+TEST_F(PopupTaps, TheBackKeyPassesByAPopupOutOfView) {
+  const auto waiting = ask();
+  waiting->owner().setX(kOffRight);
+  const auto shown = ask();
+  run("back \n wait 1");
+  EXPECT_THAT(waiting->answers, IsEmpty());
+  EXPECT_THAT(shown->answers, ElementsAre("back"));
+}
+
 TEST_F(PopupTaps, TheBackKeyReachesOneArmedPopupAndNoneUnderASocialScreen) {
   const auto disarmed = ask();
   const auto armed = ask();
