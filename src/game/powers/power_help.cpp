@@ -1,5 +1,6 @@
 #include "game/powers/power_help.h"
 
+#include "game/menus/lab_map_scroll.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/ui/screens.h"
@@ -34,7 +35,12 @@ void s_powerBoostHelp::onStart() {
 Routine s_powerBoostHelp::OnClose() {
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
-  openPopup(powerScreen(), kStacked);
+  // The power screen waits aside; a back key taken just before the help came may have closed it instead.
+  if (const ObjectRef screen = powerScreen(); screen->active()) {
+    openPopup(screen, kStacked);
+  } else {
+    s_menu_scroll::release();
+  }
 }
 
 }  // namespace game

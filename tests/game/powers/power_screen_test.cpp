@@ -13,6 +13,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shops/player_segment.h"
+#include "game/ui/presenter.h"
 #include "game/ui/screens.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
@@ -86,6 +87,16 @@ TEST_F(PowerScreen, ReturningFromTheHelpShowsTheChosenBoostAsChosen) {
       "btn_close \n wait 2");
   EXPECT_EQ(addButtonSprite(power_id::kTrajectory), "done-img");
   run("expect text \"750\"");
+}
+
+// A back key that closes the screen as its help is tapped: the help closes onto the menus, which take taps.
+TEST_F(PowerScreen, TheHelpClosesOntoTheMenusWhenTheScreenWentMeanwhile) {
+  openLevel15(1000);
+  run("tap btn_help \n wait 1.5 \n expect text \"Boost Powers\"");
+  closePopup(powerScreen(), kStacked);
+  run("wait 1 \n tap btn_close \n wait 2");
+  EXPECT_FALSE(s_menu_scroll::pop_up_Flag);
+  EXPECT_FALSE(powerScreen()->active());
 }
 
 TEST_F(PowerScreen, AVideoWonPowerThatTheLevelDoesNotSellStillGivesACharge) {
