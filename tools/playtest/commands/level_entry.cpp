@@ -1,5 +1,6 @@
 #include "playtest/commands/level_entry.h"
 
+#include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/level_grid.h"
 #include "game/play/level_controller.h"
@@ -73,9 +74,14 @@ std::optional<std::string> nextTap() {
 
 }  // namespace
 
+// Live, uncovered, and at rest: a tap on a lab while the strip slides would land elsewhere.
 bool mapTakesTaps() {
   const auto map = engine::findFirst<game::s_menu_scroll>();
-  return map && map->live() && !game::s_menu_scroll::pop_up_Flag && game::s_menu_scroll::do_click == 0;
+  const bool covered =
+      engine::find("loadScreen") || engine::find("curtain") || game::s_menu_scroll::pop_up_Flag;
+  const bool settled = map && !engine::isTweening(map->object()) && !game::s_menu::episod_rays &&
+                       !game::s_menu_scroll::menu_flag;
+  return map && map->live() && !covered && settled && game::s_menu_scroll::do_click == 0;
 }
 
 bool canReach(std::string_view name) {

@@ -2,9 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "game/game.h"
-#include "game/menus/lab_map.h"
-#include "game/menus/lab_map_scroll.h"
 #include "playtest/command.h"
+#include "playtest/commands/level_entry.h"
 
 namespace playtest {
 namespace {
@@ -18,16 +17,6 @@ void launch(Stage& stage, const Arguments& arguments) {
 
 void launchScene(Stage& stage, const Arguments& arguments) {
   stage.launch([&] { engine::loadScene(arguments.text(0)); });
-}
-
-// Live, uncovered, and at rest: a tap on a lab while the strip slides would land elsewhere.
-bool mapTakesTaps() {
-  const auto map = engine::findFirst<game::s_menu_scroll>();
-  const bool covered =
-      engine::find("loadScreen") || engine::find("curtain") || game::s_menu_scroll::pop_up_Flag;
-  const bool settled = map && !engine::isTweening(map->object()) && !game::s_menu::episod_rays &&
-                       !game::s_menu_scroll::menu_flag;
-  return map && map->live() && !covered && settled && game::s_menu_scroll::do_click == 0;
 }
 
 void waitForMap(Stage& stage, const Arguments&) {

@@ -47,6 +47,18 @@ void expectUnset(Stage&, const Arguments& arguments) {
   expect(!value, "{} is {}", arguments.text(0), describe(value));
 }
 
+// Coins, gems and energy, as stored: none may have gone below nothing. The game may have quit.
+void expectBalances(Stage& stage, const Arguments&) {
+  for (const char* balance : {"TotalCoins", "TotalGems", "TotalEnergy"}) {
+    const Value* value = stage.device().preferences().find(balance);
+    if (!value) continue;
+    const double amount = std::holds_alternative<int>(*value)     ? std::get<int>(*value)
+                          : std::holds_alternative<float>(*value) ? std::get<float>(*value)
+                                                                  : 0;
+    expect(amount >= 0, "{} is {}", balance, describe(value));
+  }
+}
+
 void show(Stage&, const Arguments& arguments) {
   fmt::print("{} is {}\n", arguments.text(0), describe(platform::preferences().find(arguments.text(0))));
 }
@@ -55,6 +67,7 @@ const CommandTable kCommands{
     {"pref KEY int VALUE", setInt},      {"pref KEY float VALUE", setFloat},
     {"pref KEY text VALUE", setText},    {"expect pref KEY VALUE", expectValue},
     {"expect no pref KEY", expectUnset}, {"show pref KEY", show},
+    {"expect balances", expectBalances},
 };
 
 }  // namespace

@@ -75,8 +75,42 @@ void playThrough(Stage& stage, const Arguments& arguments) {
   }
 }
 
+// The ways out that a player looks for on whatever is on top, most likely first.
+constexpr const char* kWaysOut[] = {"btn_close", "btn_Close",      "btnClose", "btn_FB_Close",
+                                    "btn_back",  "btn_back_power", "btn_home", "btn_levels",
+                                    "btn_no",    "btnNo",          "btn_ok"};
+constexpr double kWayOutPatience = 90;
+
+// From wherever the game stands, back keys, answers and ways out until the lab map takes taps. A game that
+// the player has quit is left alone: its next launch leads to the map.
+void leaveToMap(Stage& stage, const Arguments&) {
+  if (!stage.launched() || stage.ended()) return;
+  Player& player = stage.player();
+  std::string lastTap = "nothing";
+  const bool reached = player.waitUntil(
+      [&] {
+        if (mapTakesTaps()) return true;
+        if (const std::optional<std::string> answer = answerPopup()) {
+          lastTap = *answer;
+        } else if (const auto way = std::ranges::find_if(kWaysOut, canReach); way != std::end(kWaysOut)) {
+          lastTap = *way;
+        } else {
+          lastTap = "the back key";
+          player.back();
+          player.wait(1);
+          return false;
+        }
+        player.tap(lastTap);
+        player.wait(1);
+        return false;
+      },
+      kWayOutPatience);
+  expect(reached, "no way led back to the lab map; the last tap was on {}:\n{}", lastTap, describeScreen());
+}
+
 const CommandTable kCommands{
     {"play through FIRST LAST", playThrough},
+    {"leave to map", leaveToMap},
 };
 
 }  // namespace
