@@ -41,7 +41,8 @@ bool lessonHoldsTheCannon() {
   return false;
 }
 
-bool decided() { return levelIsWon() || levelIsLost(); }
+// All targets gone counts too: the win's routine may start a tick later.
+bool decided() { return levelIsWon() || levelIsLost() || scr_MC_Play::zombiTarget == 0; }
 
 // Ticks until `moment`, or until the level is decided.
 void waitUntilTime(Player& player, double moment) {
@@ -178,6 +179,7 @@ SolutionRun playSolution(Player& player, const Solution& solution,
   double due = armedAt + shots[0].time + drawSlip(sloppiness).time;
   while (next < shots.size() && !decided()) {
     waitUntilTime(player, due);
+    player.waitUntil([] { return cannonIsArmed() || decided(); });
     if (decided()) break;
     const int targetsBefore = scr_MC_Play::zombiTarget;
     shootAt(player, shots[next].aim + drawSlip(sloppiness).aim);

@@ -35,8 +35,10 @@ void dispatchGridTap(int level) {
   game::openPowerScreen();
 }
 
+std::string slotOf(int level) { return fmt::format("level_{}", (level - 1) % game::kLevelsPerLab + 1); }
+
 // What a player would tap next on the way into the level, if anything is ready for a tap.
-std::optional<std::string> nextTap() {
+std::optional<std::string> nextTap(int level) {
   if (const auto news = engine::findFirst<game::s_newPowerUnlocked>()) {
     if (news->allow_click) return "btn_continue";
     return std::nullopt;
@@ -61,15 +63,20 @@ std::optional<std::string> nextTap() {
   if (const auto lesson = engine::findFirst<game::s_powerInstructions>(); lesson && game::inLevel()) {
     static constexpr std::pair<int, const char*> kLessonButtons[] = {
         {20, "btnPowSKIP"}, {32, "btnPowGZ"}, {40, "btnPowTTR"}};
+    // Its button is tapped once the lesson has brought it forward, over the dimming.
     for (const auto& [level, button] : kLessonButtons) {
-      if (game::currentLevel() == level) return button;
+      if (game::currentLevel() == level)
+        return canReach(button) ? std::optional<std::string>(button) : std::nullopt;
     }
     return "frame";
   }
   if (const auto hint = engine::findFirst<game::scr_GPPowerInst>()) {
     if (hint->allowClick && hint->allow == game::scr_GPPowerInst::kWaitingForTap) return "frame";
   }
-  return answerPopup();
+  if (const std::optional<std::string> answer = answerPopup()) return answer;
+  // A new lab opens on its grid, where the level is chosen.
+  if (game::levelGridScreen()->active() && canReach(slotOf(level))) return slotOf(level);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -94,7 +101,7 @@ void chooseLevel(Player& player, int number) {
   expect(!game::inLevel(), "level {} is to be chosen from the menus", number);
   SocialHandler::specialMode = number > SocialHandler::specialModeLevel ? SocialHandler::kSeasonalMode : "";
   const std::string lab = fmt::format("episod_{}", game::labOf(number));
-  const std::string slot = fmt::format("level_{}", (number - 1) % game::kLevelsPerLab + 1);
+  const std::string slot = slotOf(number);
   const bool grid = number <= SocialHandler::specialModeLevel && !game::levelGridScreen()->active();
   if (grid && mapTakesTaps() && canReach(lab)) {
     player.tap(lab);
@@ -119,13 +126,14 @@ void tapOnUntilArmed(Player& player, int number) {
   std::string lastTap;
   const bool armed = player.waitUntil(
       [&] {
-        if (game::inLevel() && game::currentLevel() == number && cannonIsArmed()) return true;
+        if (game::inLevel() && game::currentLevel() == number && (cannonIsArmed() || levelIsWon()))
+          return true;
         // A level's lesson card is read and tapped away, as a player would.
         if (game::inLevel() && engine::findFirst<game::scr_Instructions>()) {
           armCannon(player);
           return true;
         }
-        const std::optional<std::string> tap = nextTap();
+        const std::optional<std::string> tap = nextTap(number);
         if (!tap) return false;
         lastTap = *tap;
         if (*tap == "frame") {
@@ -146,6 +154,8 @@ std::optional<std::string> answerPopup() {
   static constexpr std::pair<const char*, const char*> kAnswers[] = {
       {"PrivacyPolicy", "btn_Accept"},
       {"review_Game", "btn_yes"},
+      {"alertPopup", "btn_ok"},  // a note, such as the less-gore hint
+      {"episodUnlocked", "btn_continue"},
   };
   for (const auto& [popup, button] : kAnswers) {
     const std::string path = fmt::format("{}/{}", popup, button);

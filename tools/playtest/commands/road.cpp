@@ -51,10 +51,16 @@ void tapOnToMap(Player& player) {
   expect(reached, "the lab map did not come:\n{}", describeScreen());
 }
 
+constexpr int kTries = 3;
+
+// A power taken on the way in changes the flights, so the solution is played again while zombies last.
 void playLevel(Player& player, int level) {
   tapOnUntilArmed(player, level);
   const Solution solution = Solution::load(solutionFile(solutionFolder(), level));
-  playSolution(player, solution);
+  for (int tries = 0; tries < kTries && !levelIsWon() && !levelIsLost(); ++tries) {
+    playSolution(player, solution);
+    player.waitUntil([] { return levelIsWon() || levelIsLost(); }, kLastShotWindow);
+  }
   player.waitUntil([] { return levelIsWon() || levelIsLost(); });
   expect(levelIsWon(), "level {} was not won by its solution", level);
   tapOnToResultPanel(player, level);
