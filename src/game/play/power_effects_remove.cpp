@@ -55,20 +55,23 @@ Routine CannonPowers::WeaponsPowerBlinkAnim(std::vector<ObjectRef> weapons) {
   co_await seconds(1.3);
 }
 
-// Red and back, for as long as tap to remove is armed.
+// Red and back, for as long as tap to remove is armed. An invisible helper, such as a catch area, stays
+// invisible.
 Routine CannonPowers::decreaseAlpha4TTR(Ref<Sprite> sprite) {
+  if (!sprite) co_return;
+  const float alpha = sprite->color.a;
   do {
     for (float c = 1; c > 0;) {
       c = std::max(0.0f, c - kPulseChange);
-      if (sprite) sprite->color = {1, c, c, 1};
+      if (sprite) sprite->color = {1, c, c, alpha};
       co_await seconds(kPulseStep);
     }
     for (float c = 0; c < 1;) {
       c = std::min(1.0f, c + kPulseChange);
-      if (sprite) sprite->color = {1, c, c, 1};
+      if (sprite) sprite->color = {1, c, c, alpha};
       co_await seconds(kPulseStep);
     }
-    if (sprite) sprite->color = kWhite;
+    if (sprite) sprite->color = {1, 1, 1, alpha};
   } while (cannon().powTTR);
 }
 

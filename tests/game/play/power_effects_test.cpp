@@ -219,6 +219,21 @@ TEST_F(Powers, TapToRemoveTakesOnlyTheTargetsThatAWeaponStillHolds) {
   EXPECT_FALSE(find("p_MovingObjectPair(Clone)"));
 }
 
+// The armed weapons pulse red, but a landmine's invisible catch area is never drawn.
+TEST_F(Powers, TapToRemoveLeavesInvisibleHelpersInvisible) {
+  offerOnly(scr_CannonMove::ttr_power, 1);
+  build({{"p_Platform_3", {2, -1.2f, -2}}, {"p_Landmine", {2, -1, -2}}});
+  tapPower("btnPowTTR");
+  for (int step = 0; step < 12; ++step) {
+    wait(0.1);
+    for (const Ref<Sprite>& sprite : find("p_Landmine(Clone)")->getAllInTree<Sprite>()) {
+      if (sprite->imageName() == "blank") {
+        ASSERT_EQ(sprite->color.a, 0) << "at step " << step;
+      }
+    }
+  }
+}
+
 // With no weapon left to take, the power waits for another level.
 TEST_F(Powers, TapToRemoveWithoutAWeaponKeepsItsCharge) {
   offerOnly(scr_CannonMove::ttr_power, 1);
