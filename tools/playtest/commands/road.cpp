@@ -1,5 +1,6 @@
 // The whole road: level after level by its recorded solution, entered and left by real taps.
 
+#include "game/play/cannon.h"
 #include "game/play/level_lifecycle.h"
 #include "playtest/command.h"
 #include "playtest/commands/level_entry.h"
@@ -53,9 +54,29 @@ void tapOnToMap(Player& player) {
 
 constexpr int kTries = 3;
 
+// Where the lesson of tap to remove points: at the weapon that the player then removes.
+constexpr engine::Vec2 kRemoveLessonPoint{-6.1f, 2.3f};
+
+// Tap to remove, armed by its lesson, takes the next tap.
+void removeAWeaponIfArmed(Player& player) {
+  const auto cannon = engine::findFirst<game::scr_CannonMove>();
+  if (!cannon || !cannon->powTTR) return;
+  std::optional<engine::Vec2> nearest;
+  for (const engine::ObjectRef& target : findObjects("ttrGO")) {
+    const std::optional<engine::Vec2> point = tapPointOf(*target);
+    if (!point || !isInView(*target)) continue;
+    if (!nearest || glm::distance(*point, kRemoveLessonPoint) < glm::distance(*nearest, kRemoveLessonPoint))
+      nearest = point;
+  }
+  expect(nearest.has_value(), "tap to remove is armed, but no weapon can be tapped");
+  player.tap(*nearest);
+  player.wait(1);
+}
+
 // A power taken on the way in changes the flights, so the solution is played again while zombies last.
 void playLevel(Player& player, int level) {
   tapOnUntilArmed(player, level);
+  removeAWeaponIfArmed(player);
   const Solution solution = Solution::load(solutionFile(solutionFolder(), level));
   for (int tries = 0; tries < kTries && !levelIsWon() && !levelIsLost(); ++tries) {
     playSolution(player, solution);
