@@ -151,7 +151,9 @@ Routine scr_CannonMove::bonusZombieAnimation1() {
   sprHead->owner().setLocalRotation(Vec3(0));
   sprHead->owner().setLocalPosition({0, 0, 0.3f});
   sprHead->setEnabled(true);
-  for (int i = 0; i < std::ssize(bodies); ++i) bodies[i]->setLocalPosition(kLoadingPlaces[i % 5]);
+  for (int i = 0; i < std::ssize(bodies); ++i) {
+    if (bodies[i]) bodies[i]->setLocalPosition(kLoadingPlaces[i % 5]);
+  }
   co_await seconds(0.2);
 
   const Vec2 cannon = position();
@@ -175,8 +177,11 @@ Routine scr_CannonMove::bonusZombieAnimation1() {
   co_await seconds(0.3);
 
   for (int i = 0; i < std::ssize(bodies); ++i) {
-    owner().audio()->playOnce(a_CannonFire);
+    // A body loaded into a cannon high on the screen can be above the view, and gone as a zombie that left
+    // it.
     const ObjectRef body = bodies[i];
+    if (!body) continue;
+    owner().audio()->playOnce(a_CannonFire);
     if (isWheeled() && !choice.aimsAlongRow) owner().setRotation({0, 0, aimAngle(position(), {0, 3})});
     const Vec2 toTarget = targetOf(i) - Vec2(position());
     body->setParent(holder);
