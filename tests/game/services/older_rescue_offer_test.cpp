@@ -6,31 +6,21 @@
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
-#include "support/level_test.h"
+#include "support/rescue_test.h"
 
 using namespace game;
-using Video = platform::ScriptedAds::Video;
+using rescue::Case;
+using rescue::End;
+using rescue::Video;
 
 namespace {
 
 constexpr std::string_view kOlderOffer = "prefab/secondChanceVideo";
 constexpr std::string_view kFirstOffer = "prefab/zombieRescueVideo_0";
 
-enum class End { Playable, LossPanel };
-
-struct Case {
-  std::string_view name;
-  int gems;
-  Video video;
-  std::vector<std::string_view> taps;
-  End end;
-  int gemsAfter;
-  bool videoRescue = false;
-};
-
 const Case kCases[] = {
-    {"ExactGems", 3, Video::Complete, {"btn_shopyes"}, End::Playable, 0},
-    {"WatchedVideo", 3, Video::Complete, {"btn_yes"}, End::Playable, 3, true},
+    {"ExactGems", 3, Video::Complete, {"btn_shopyes"}, End::Playable, 0, 2},
+    {"WatchedVideo", 3, Video::Complete, {"btn_yes"}, End::Playable, 3, 2, true},
     // Any video not watched to its end gives the level up.
     {"AbandonedVideo", 3, Video::Abandon, {"btn_yes"}, End::LossPanel, 3},
     {"VideoThatFailsToShow", 3, Video::Broken, {"btn_yes"}, End::LossPanel, 3},
@@ -41,17 +31,11 @@ const Case kCases[] = {
 
 }  // namespace
 
-class OlderRescue : public LevelTest, public testing::WithParamInterface<Case> {
+class OlderRescue : public rescue::RescueTest {
  protected:
   // Opened in place of the first offer, as the last zombie is spent with a target left.
   void openOffer(int gems, Video video, std::string_view path = kOlderOffer) {
-    device().ads().video = video;
-    buildWithSpareTarget();
-    prefs::ZPReload.set(1);
-    s_mainCamera::Gems = static_cast<float>(gems);
-    scr_CannonMove::TotalZombies = 1;
-    shoot({0, -2});
-    run("wait for zombieRescueVideo_0/btn_shopyes");
+    runOutOfZombies(gems, video);
     if (path != kFirstOffer) {
       destroy(find("zombieRescueVideo_0(Clone)"));
       instantiate(path);
@@ -59,7 +43,6 @@ class OlderRescue : public LevelTest, public testing::WithParamInterface<Case> {
     wait(0.7);
   }
   static ObjectRef offer() { return find("secondChanceVideo(Clone)"); }
-  static bool lossPanelIsOpen() { return findFirst<s_level_failed>() != nullptr; }
 };
 
 TEST_P(OlderRescue, EndsInAPlayableLevelOrTheLossPanel) {
@@ -85,7 +68,7 @@ TEST_P(OlderRescue, EndsInAPlayableLevelOrTheLossPanel) {
   EXPECT_EQ(prefs::videogatrescueorboost.get(), c.videoRescue ? 1 : 0);
   if (c.end == End::Playable) {
     EXPECT_FALSE(lossPanelIsOpen());
-    EXPECT_EQ(scr_CannonMove::TotalZombies, 2);
+    EXPECT_EQ(scr_CannonMove::TotalZombies, c.zombiesAfter);
   } else {
     EXPECT_TRUE(lossPanelIsOpen());
     EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);

@@ -5,25 +5,14 @@
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
-#include "support/level_test.h"
+#include "support/rescue_test.h"
 
 using namespace game;
-using Video = platform::ScriptedAds::Video;
+using rescue::Case;
+using rescue::End;
+using rescue::Video;
 
 namespace {
-
-enum class End { Playable, LossPanel };
-
-struct Case {
-  std::string_view name;
-  int gems;
-  Video video;
-  std::vector<std::string_view> taps;
-  End end;
-  int gemsAfter;
-  int zombiesAfter = 0;  // when playable
-  bool videoRescue = false;
-};
 
 const Case kCases[] = {
     {"Gems", 5, Video::Complete, {"btn_shopyes"}, End::Playable, 0, 2},
@@ -38,19 +27,13 @@ const Case kCases[] = {
 
 }  // namespace
 
-class Rescue : public LevelTest, public testing::WithParamInterface<Case> {
+class Rescue : public rescue::RescueTest {
  protected:
   void runOutOfZombies(int gems, Video video) {
-    device().ads().video = video;
-    buildWithSpareTarget();
-    prefs::ZPReload.set(1);
-    s_mainCamera::Gems = static_cast<float>(gems);
-    scr_CannonMove::TotalZombies = 1;
-    shoot({0, -2});
-    run("wait for btn_shopyes \n wait 0.2");
+    RescueTest::runOutOfZombies(gems, video);
+    wait(0.2);
   }
   static ObjectRef offer() { return find("zombieRescueVideo_0(Clone)"); }
-  static bool lossPanelIsOpen() { return findFirst<s_level_failed>() != nullptr; }
 };
 
 TEST_P(Rescue, EndsInAPlayableLevelOrTheLossPanel) {
