@@ -168,15 +168,16 @@ void armCannon(Player& player) {
 }
 
 SolutionRun playSolution(Player& player, const Solution& solution,
-                         const std::optional<Sloppiness>& sloppiness) {
+                         const std::optional<Sloppiness>& sloppiness, std::optional<double> clockStart) {
   engine::world().random = engine::Random(solution.seed);
   armCannon(player);
-  const double armedAt = now();
   const std::vector<SolutionShot>& shots = solution.shots;
 
   SolutionRun run;
   std::size_t next = 0;
-  double due = armedAt + shots[0].time + drawSlip(sloppiness).time;
+  double due = clockStart.value_or(now()) + shots[0].time + drawSlip(sloppiness).time;
+  // The later shots keep to the clock as if the first had gone when it was due.
+  const double overdue = std::max(0.0, now() - due);
   while (next < shots.size() && !decided()) {
     waitUntilTime(player, due);
     player.waitUntil([] { return cannonIsArmed() || decided(); });
@@ -184,6 +185,7 @@ SolutionRun playSolution(Player& player, const Solution& solution,
     const int targetsBefore = scr_MC_Play::zombiTarget;
     shootAt(player, shots[next].aim + drawSlip(sloppiness).aim);
     const double firedAt = now();
+    const double clockAt = firedAt - (run.shotsFired == 0 ? overdue : 0);
     ++run.shotsFired;
 
     const bool last = next + 1 == shots.size();
@@ -191,7 +193,7 @@ SolutionRun playSolution(Player& player, const Solution& solution,
       player.waitUntil([&] { return decided() || (cannonIsArmed() && now() >= firedAt + kLastShotWindow); },
                        kLastShotWindow + Player::kPatienceSeconds);
     } else {
-      due = firedAt + shots[next + 1].time - shots[next].time + drawSlip(sloppiness).time;
+      due = clockAt + shots[next + 1].time - shots[next].time + drawSlip(sloppiness).time;
       waitUntilTime(player, due);
     }
     const bool killed = levelIsWon() || scr_MC_Play::zombiTarget < targetsBefore;

@@ -14,7 +14,7 @@
 namespace playtest {
 
 struct SolutionShot {
-  double time = 0;  // seconds after the cannon was first armed
+  double time = 0;  // seconds after the cannon was first armed under `enter`
   engine::Vec2 aim{0};
 
   bool operator==(const SolutionShot&) const = default;
@@ -68,9 +68,16 @@ struct SolutionRun {
 
 inline constexpr double kLastShotWindow = 6;
 
-// Plays the shots from the current moment of a level just begun, after seeding the game's random numbers.
-// It stops early once the level is decided, and returns without waiting for that after the last shot.
+// What `enter` gives a level between its build and its solution, which is recorded from then: timed shots
+// meet the movers in the phase that they had that long after the build.
+inline constexpr double kSetUpSeconds = 1.1;
+
+// Plays the shots of a level just begun, after seeding the game's random numbers, timed from the moment the
+// cannon is armed or from `clockStart` if that is given. A first shot already overdue then goes at once,
+// and the later ones keep to the clock. It stops early once the level is decided, and returns without
+// waiting for that after the last shot.
 SolutionRun playSolution(Player& player, const Solution& solution,
-                         const std::optional<Sloppiness>& sloppiness = std::nullopt);
+                         const std::optional<Sloppiness>& sloppiness = std::nullopt,
+                         std::optional<double> clockStart = std::nullopt);
 
 }  // namespace playtest

@@ -16,6 +16,8 @@ namespace {
 // Any value but 0 holds the menus' click lock.
 constexpr int kLockedByLevel = 2;
 
+double s_builtAt = 0;
+
 void replaceMenusByHud() {
   for (const ObjectRef& screen : sceneObject("menu")->children()) {
     if (screen->name() != kPowerScreenName) screen->setActiveWithDescendants(false);
@@ -31,6 +33,7 @@ void beginLevel() {
   if (fromMenus) replaceMenusByHud();
   s_menu_scroll::do_click = kLockedByLevel;
   for (const char* message : {"SetupLevel", "init_gameplay", "setBackGrounds"}) send(mainCamera(), message);
+  s_builtAt = world().time();
 
   mainCamera()->get<ReadFullLevel>()->after(kLevelRevealDelay, [fromMenus] {
     if (fromMenus) scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
@@ -38,6 +41,8 @@ void beginLevel() {
     send(mainCamera(), "scoreTimer");
   });
 }
+
+double levelBuiltAt() { return s_builtAt; }
 
 void clearLevel() {
   mainCamera()->get<ReadFullLevel>()->stopAll();

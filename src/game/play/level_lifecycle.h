@@ -8,6 +8,9 @@ namespace game {
 void beginLevel();
 inline constexpr float kLevelRevealDelay = 0.2f;
 
+// When the current level was last built, on the world's clock: its movers have run since then.
+double levelBuiltAt();
+
 // Destroys all that belongs to the level, and resets its score and targets. The HUD stays for a retry:
 // enterMenus() puts it away.
 void clearLevel();

@@ -122,8 +122,9 @@ void chooseLevel(Player& player, int number) {
   }
 }
 
-void tapOnUntilArmed(Player& player, int number) {
+bool tapOnUntilArmed(Player& player, int number) {
   std::string lastTap;
+  bool lessonCard = false;
   const bool armed = player.waitUntil(
       [&] {
         if (game::inLevel() && game::currentLevel() == number && (cannonIsArmed() || levelIsWon()))
@@ -131,6 +132,7 @@ void tapOnUntilArmed(Player& player, int number) {
         // A level's lesson card is read and tapped away, as a player would.
         if (game::inLevel() && engine::findFirst<game::scr_Instructions>()) {
           armCannon(player);
+          lessonCard = true;
           return true;
         }
         const std::optional<std::string> tap = nextTap(number);
@@ -147,6 +149,7 @@ void tapOnUntilArmed(Player& player, int number) {
       60);
   expect(armed, "level {} did not arm the cannon; the last tap was on {}", number,
          lastTap.empty() ? "nothing" : lastTap);
+  return lessonCard;
 }
 
 std::optional<std::string> answerPopup() {

@@ -16,8 +16,8 @@ void chooseLevel(Player& player, int level);
 
 // Taps on through announcements, popups, the free power, Play and a power's lesson until level N's cannon is
 // armed, a power's hint lets the next touch through to it, or the skip that a lesson teaches has won the
-// level. Raises an Error if none of that comes.
-void tapOnUntilArmed(Player& player, int level);
+// level. Raises an Error if none of that comes. Returns whether a lesson card held the cannon on the way.
+bool tapOnUntilArmed(Player& player, int level);
 
 // The tap that a player keen to get on gives the popup on top, if one is waiting for a tap.
 std::optional<std::string> answerPopup();

@@ -20,8 +20,6 @@ using game::scr_CannonMove;
 using game::scr_MC_Play;
 using game::SocialHandler;
 
-constexpr double kSetUpSeconds = 1.1;
-
 void enter(Stage& stage, const Arguments& arguments) {
   Player& player = stage.player();
   const int level = arguments.integer(0);

@@ -1,5 +1,7 @@
 // The whole road: level after level by its recorded solution, entered and left by real taps.
 
+#include <utility>
+
 #include "game/play/cannon.h"
 #include "game/play/level_lifecycle.h"
 #include "playtest/command.h"
@@ -73,13 +75,17 @@ void removeAWeaponIfArmed(Player& player) {
   player.wait(1);
 }
 
-// A power taken on the way in changes the flights, so the solution is played again while zombies last.
+// The recorded shots are timed from where `enter` would have armed the cannon, so that they meet the movers
+// as they were recorded, unless a lesson card held the cannon longer. A power taken on the way in changes the
+// flights, so the solution is played again, from then on, while zombies last.
 void playLevel(Player& player, int level) {
-  tapOnUntilArmed(player, level);
+  const bool heldByLesson = tapOnUntilArmed(player, level);
   removeAWeaponIfArmed(player);
   const Solution solution = Solution::load(solutionFile(solutionFolder(), level));
+  std::optional<double> clockStart;
+  if (!heldByLesson) clockStart = game::levelBuiltAt() + kSetUpSeconds;
   for (int tries = 0; tries < kTries && !levelIsWon() && !levelIsLost(); ++tries) {
-    playSolution(player, solution);
+    playSolution(player, solution, std::nullopt, std::exchange(clockStart, std::nullopt));
     player.waitUntil([] { return levelIsWon() || levelIsLost(); }, kLastShotWindow);
   }
   player.waitUntil([] { return levelIsWon() || levelIsLost(); });
