@@ -12,6 +12,10 @@ TargetWeapon::TargetWeapon() { listen("setBloodOpecity", &TargetWeapon::setBlood
 
 void TargetWeapon::onStart() {
   ++scr_MC_Play::zombiTarget;
+  // The ghost zombie meets nothing else.
+  for (const ObjectRef& part : object()->tree()) {
+    if (part->layer() == 0) part->setLayer(layers::kWeapon);
+  }
   if (const auto source = owner().audio()) fullKillClip_ = source->clip;
   setBloodOpecity();
 }

@@ -12,6 +12,8 @@ inline constexpr std::string_view kZombiePiece = "ZombiePices";  // the same, on
 // docs/physics.md says which of them meet.
 namespace layers {
 inline constexpr int kZombie = 8;
+inline constexpr int kGhost = 9;    // meets only kWeapon (resources/templates/pool/ZombieGhost.xml)
+inline constexpr int kWeapon = 10;  // an armed weapon's killing parts
 inline constexpr int kSpentWeapon = 12;
 inline constexpr int kLoosePiece = 14;
 }  // namespace layers

@@ -267,6 +267,20 @@ TEST_F(Powers, AGhostShotFliesStraightAndCostsNoZombie) {
   EXPECT_EQ(find("btnPowGZ/label/qty_text")->activeSelf(), true);
 }
 
+// Walls, crates and platforms do not stop it; the weapon behind them does.
+TEST_F(Powers, AGhostFliesThroughObstaclesIntoTheWeaponBehind) {
+  offerOnly(scr_CannonMove::ghost_power, 1);
+  constexpr Vec2 kSaw{4, 2};
+  // On the line from the cannon to the saw.
+  buildWithSpareTarget(
+      {{"p_Wall_4", {-1, -0.5f, -2}}, {"p_Crate", {1.5f, 0.75f, -2}}, {"p_Saw", {kSaw, -2}}});
+  tapPower("btnPowGZ");
+  player().tap(kSaw);
+  ASSERT_TRUE(player().waitUntil([] { return scr_MC_Play::zombiTarget == 1; }, 1.5));
+  wait(1.2);  // the score follows the kill
+  EXPECT_GT(scr_MC_Play::newScore, 0);
+}
+
 // Chosen on the power screen: the magnet marks each armed weapon once, and a zombie that flies into a field
 // stops dead.
 TEST_F(Powers, ACarriedInMagnetStopsAZombieNearItsWeapon) {
