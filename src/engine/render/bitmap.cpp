@@ -87,7 +87,11 @@ Bitmap Bitmap::resampled(std::span<const Span> columns, std::span<const Span> ro
   Bitmap result(PixelSize(columns.size(), rows.size()));
   Pixel* next = result.pixels.data();
   for (const auto& row : rowTaps) {
-    for (const auto& column : columnTaps) *next++ = average(*this, column, row);
+    for (const auto& column : columnTaps) {
+      // Borders and tiles take whole pixels, which need no blending.
+      const bool whole = row.size() == 1 && column.size() == 1 && row[0].weight == 1 && column[0].weight == 1;
+      *next++ = whole ? at(column[0].index, row[0].index) : average(*this, column, row);
+    }
   }
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -89,13 +90,22 @@ void Canvas::beginFrame(const Rect& view, const Rect& viewport) {
 void Canvas::clipTo(const std::optional<Rect>& area) {
   const Rect pixels = area ? intersection(viewport_, toPixels_.bounds(*area)) : viewport_;
   clip_ = {glm::round(pixels.min), glm::round(pixels.max)};
-  const SDL_Rect clip = toSdl(clip_);
-  SDL_RenderSetClipRect(renderer_, &clip);
+  issue([this, clip = toSdl(clip_)] { SDL_RenderSetClipRect(renderer_, &clip); });
 }
 
 void Canvas::endFrame() {
+  textures_.finishPainting();
+  for (const auto& output : std::exchange(waiting_, {})) output();
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.endFrame();
+}
+
+void Canvas::issue(std::function<void()> output) {
+  if (textures_.painting()) {
+    waiting_.push_back(std::move(output));
+  } else {
+    output();
+  }
 }
 
 void Canvas::forgetTextures() {
@@ -125,12 +135,20 @@ void Canvas::draw(const Artwork& artwork, const Frame& frame, const Rect& area, 
     // Pixel on pixel, it is at its crispest.
     const Vec2 corner = glm::floor(onScreen.bounds(area).min + 0.5f + kSlack);
     const Vec2 flip = glm::sign(Vec2(across.x, down.y));
-    if (flip == Vec2(1)) return blit(texture, corner, tint, share);
+    if (flip == Vec2(1)) return issue([=, this, &texture] { blit(texture, corner, tint, share); });
     placement = {{flip.x, 0}, {0, flip.y}, {corner + glm::max(-flip, 0.0f) * size, 0}};
   }
+  if (upright && software_) {
+    // SDL stretches and mirrors quickly, and filters: only a turned picture needs sampling by hand.
+    const Rect box = onScreen.bounds(area);
+    const Vec2 flip = glm::sign(Vec2(across.x, down.y));
+    return issue([=, this, &texture] { stretch(texture, box, flip, tint, share); });
+  }
   const Rect part{{-1, -1}, {share < 1 ? size.x * share : size.x + 1, size.y + 1}};
-  software_ ? drawTurnedInSoftware(texture, placement, part, tint)
-            : drawTurned(texture, placement, part, tint);
+  issue([=, this, &texture, clip = clip_] {
+    software_ ? drawTurnedInSoftware(texture, placement, part, tint, clip)
+              : drawTurned(texture, placement, part, tint);
+  });
 }
 
 void Canvas::blit(const Texture& texture, PixelSize corner, Tint tint, float share) {
@@ -138,6 +156,16 @@ void Canvas::blit(const Texture& texture, PixelSize corner, Tint tint, float sha
   const SDL_Rect to{corner.x, corner.y, from.w, from.h};
   applyTint(texture.handle.get(), tint, texture.opaque);
   SDL_RenderCopy(renderer_, texture.handle.get(), &from, &to);
+}
+
+void Canvas::stretch(const Texture& texture, const Rect& box, Vec2 flip, Tint tint, float share) {
+  const SDL_Rect from{1, 1, static_cast<int>(std::lround(texture.size.x * share)), texture.size.y};
+  const float width = box.size().x * share;
+  const SDL_FRect to{flip.x < 0 ? box.max.x - width : box.min.x, box.min.y, width, box.size().y};
+  const int mirror = (flip.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (flip.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  applyTint(texture.handle.get(), tint, texture.opaque);
+  SDL_RenderCopyExF(renderer_, texture.handle.get(), &from, &to, 0, nullptr,
+                    static_cast<SDL_RendererFlip>(mirror));
 }
 
 void Canvas::drawTurned(const Texture& texture, const Frame& placement, const Rect& part, Tint tint) {
@@ -155,10 +183,10 @@ void Canvas::drawTurned(const Texture& texture, const Frame& placement, const Re
 }
 
 // SDL's own triangles are unfiltered and slow here, so the picture is turned by hand and then copied.
-void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement, const Rect& part,
-                                  Tint tint) {
+void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement, const Rect& part, Tint tint,
+                                  const Rect& clip) {
   const Rect covered = placement.bounds(part);
-  const SDL_Rect to = toSdl(intersection(clip_, {glm::floor(covered.min), glm::ceil(covered.max)}));
+  const SDL_Rect to = toSdl(intersection(clip, {glm::floor(covered.min), glm::ceil(covered.max)}));
   if (SDL_RectEmpty(&to)) return;
   if (to.w > scratchSize_.x || to.h > scratchSize_.y) {
     scratchSize_ = viewport_.size();
@@ -195,8 +223,10 @@ void Canvas::fill(const Frame& frame, const Rect& area, Tint tint) {
   const Rect pixels = onScreen.bounds(area);
   const SDL_Rect box = toSdl(intersection(clip_, {glm::round(pixels.min), glm::round(pixels.max)}));
   if (SDL_RectEmpty(&box)) return;
-  useInk(renderer_, tint);
-  SDL_RenderFillRect(renderer_, &box);
+  issue([=, this] {
+    useInk(renderer_, tint);
+    SDL_RenderFillRect(renderer_, &box);
+  });
 }
 
 void Canvas::disc(Vec2 centre, float diameter, Tint tint) {
@@ -204,12 +234,15 @@ void Canvas::disc(Vec2 centre, float diameter, Tint tint) {
 }
 
 void Canvas::hairline(std::span<const Vec2> points, Color color) {
-  useInk(renderer_, {color});
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const Vec2 from = toPixels_.point(points[i]);
-    const Vec2 to = toPixels_.point(points[(i + 1) % points.size()]);
-    SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
-  }
+  std::vector<Vec2> corners;
+  for (const Vec2 point : points) corners.push_back(toPixels_.point(point));
+  issue([this, color, corners = std::move(corners)] {
+    useInk(renderer_, {color});
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+      SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
+    }
+  });
 }
 
 }  // namespace engine

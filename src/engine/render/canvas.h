@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/texture_cache.h"
 
@@ -36,9 +38,14 @@ class Canvas {
 
  private:
   void blit(const Texture& texture, PixelSize corner, Tint tint, float share);
+  // Upright, in the output's pixels of `box`, mirrored where `flip` is negative.
+  void stretch(const Texture& texture, const Rect& box, Vec2 flip, Tint tint, float share);
   // `placement` maps the texture's pixels to the output's, and `part` is in the texture's.
   void drawTurned(const Texture& texture, const Frame& placement, const Rect& part, Tint tint);
-  void drawTurnedInSoftware(const Texture& texture, const Frame& placement, const Rect& part, Tint tint);
+  void drawTurnedInSoftware(const Texture& texture, const Frame& placement, const Rect& part, Tint tint,
+                            const Rect& clip);
+  // At once, or after the textures still being painted when they are.
+  void issue(std::function<void()> output);
 
   SDL_Renderer* renderer_;
   bool software_;
@@ -48,6 +55,7 @@ class Canvas {
   Frame toPixels_;
   Rect viewport_;
   Rect clip_;  // in pixels
+  std::vector<std::function<void()>> waiting_;
 };
 
 }  // namespace engine

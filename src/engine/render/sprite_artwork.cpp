@@ -75,15 +75,18 @@ Bitmap paintSliced(const SpriteImage& image, Vec2 size, bool tiled, PixelSize pi
 }  // namespace
 
 Artwork artworkOf(const SpriteImage& image) {
-  return {fmt::format("{}", fmt::ptr(&image)),
-          [&image](PixelSize pixels) { return paintWhole(image, pixels); }};
+  return {.key = fmt::format("{}", fmt::ptr(&image)),
+          .paint = [&image](PixelSize pixels) { return paintWhole(image, pixels); },
+          .paintsAnywhere = true};
 }
 
 Artwork artworkOf(const SpriteImage& image, Vec2 size, bool tiled) {
   const auto& [left, top, right, bottom] = image.slice;
   if (!tiled && left + top + right + bottom == 0) return artworkOf(image);
-  return {fmt::format("{} {:.2f} {:.2f} {}", fmt::ptr(&image), size.x, size.y, tiled),
-          [&image, size, tiled](PixelSize pixels) { return paintSliced(image, size, tiled, pixels); }};
+  return {
+      .key = fmt::format("{} {:.2f} {:.2f} {}", fmt::ptr(&image), size.x, size.y, tiled),
+      .paint = [&image, size, tiled](PixelSize pixels) { return paintSliced(image, size, tiled, pixels); },
+      .paintsAnywhere = true};
 }
 
 }  // namespace engine

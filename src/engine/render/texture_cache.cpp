@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -63,20 +64,44 @@ bool TextureCache::hasSettled(Entry& entry, PixelSize size) const {
 }
 
 Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize size) {
+  Texture& texture = entry.textures.emplace_back();
+  texture.size = size;
+  texture.lastUsed = frame_;
+  if (artwork.paintsAnywhere) {
+    texture.painting = std::async(std::launch::async, artwork.paint, size);
+    painting_.push_back(&texture);
+  } else {
+    store(texture, [&] { return artwork.paint(size); });
+  }
+  return texture;
+}
+
+void TextureCache::store(Texture& texture, const std::function<Bitmap()>& painted) {
   // What cannot be painted stays clear, so that it is reported once and not in every frame.
   Bitmap bitmap;
-  if (!guarded([&] { bitmap = artwork.paint(size); })) bitmap = Bitmap(size);
-  const bool opaque = bitmap.opaque();
+  if (!guarded([&] { bitmap = painted(); })) bitmap = Bitmap(texture.size);
+  texture.opaque = bitmap.opaque();
   bitmap = bitmap.withSoftBorder();
 
-  TexturePointer handle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
-                                          bitmap.width, bitmap.height));
-  if (!handle) throw Error("cannot make a texture of {}x{}: {}", size.x, size.y, SDL_GetError());
-  SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
-  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-  entry.textures.push_back(
-      {size, opaque, std::move(handle), keepBitmaps_ ? std::move(bitmap) : Bitmap(), frame_});
-  return entry.textures.back();
+  texture.handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
+                                         bitmap.width, bitmap.height));
+  if (!texture.handle) {
+    throw Error("cannot make a texture of {}x{}: {}", texture.size.x, texture.size.y, SDL_GetError());
+  }
+  SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+  SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+  if (keepBitmaps_) texture.bitmap = std::move(bitmap);
+}
+
+void TextureCache::finishPainting() {
+  for (Texture* texture : std::exchange(painting_, {})) {
+    store(*texture, [&] { return texture->painting.get(); });
+  }
+}
+
+void TextureCache::clear() {
+  finishPainting();
+  entries_.clear();
 }
 
 void TextureCache::endFrame() {

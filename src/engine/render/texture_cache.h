@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <list>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ struct Artwork {
   std::function<Bitmap(PixelSize)> paint;
   // Seen at many sizes at once or never at rest, so not worth painting at an exact size.
   bool restless = false;
+  // Its painting touches nothing shared, so it may run on another thread.
+  bool paintsAnywhere = false;
 };
 
 struct TextureDeleter {
@@ -29,22 +32,27 @@ using TexturePointer = std::unique_ptr<SDL_Texture, TextureDeleter>;
 // An artwork at one size, inside a soft border.
 struct Texture {
   PixelSize size;  // without the border
-  bool opaque;
+  bool opaque = false;
   TexturePointer handle;
   Bitmap bitmap;  // kept for the software renderer only
-  int64_t lastUsed;
+  int64_t lastUsed = 0;
+  std::future<Bitmap> painting;  // on another thread, until finishPainting
 };
 
 // Paints artworks at the size at which they are seen. While that size is changing, a near one stands in.
+// Those that paint anywhere are painted side by side on other threads: the texture that `get` returns for one
+// is ready to draw once finishPainting has returned.
 class TextureCache {
  public:
   // For a `still`, a single frame, nothing stands in.
   TextureCache(SDL_Renderer* renderer, bool keepBitmaps, bool still);
 
   const Texture& get(const Artwork& artwork, PixelSize seen);
+  bool painting() const { return !painting_.empty(); }
+  void finishPainting();
   // Drops what has not been drawn for a while.
   void endFrame();
-  void clear() { entries_.clear(); }
+  void clear();
 
  private:
   // A size that has been asked for in every frame of a run.
@@ -61,12 +69,14 @@ class TextureCache {
   Texture& choose(Entry& entry, const Artwork& artwork, PixelSize seen);
   bool hasSettled(Entry& entry, PixelSize size) const;
   Texture& paint(Entry& entry, const Artwork& artwork, PixelSize size);
+  void store(Texture& texture, const std::function<Bitmap()>& painted);
 
   SDL_Renderer* renderer_;
   bool keepBitmaps_;
   bool still_;
   int64_t frame_ = 0;
   std::unordered_map<std::string, Entry> entries_;
+  std::vector<Texture*> painting_;
 };
 
 }  // namespace engine
