@@ -76,7 +76,7 @@ Bitmap paintDisc(PixelSize size) {
 Artwork discArtwork() { return {"disc", paintDisc, true}; }
 
 Canvas::Canvas(SDL_Renderer* renderer, bool still)
-    : renderer_(renderer), software_(isSoftware(renderer)), textures_(renderer, software_, still) {}
+    : renderer_(renderer), software_(isSoftware(renderer)), textures_(renderer, still) {}
 
 void Canvas::beginFrame(const Rect& view, const Rect& viewport) {
   const Vec2 scale = viewport.size() / view.size();
@@ -126,11 +126,12 @@ void Canvas::draw(const Artwork& artwork, const Frame& frame, const Rect& area, 
 
   // Rounding up leaves no gap between pictures that touch.
   const PixelSize wanted = glm::ceil(seen - kSlack);
-  const Texture& texture = textures_.get(artwork, wanted);
+  const bool upright = std::abs(across.y) < kSlack && std::abs(down.x) < kSlack;
+  // Software turns pictures by hand, from their pixels.
+  const Texture& texture = textures_.get(artwork, wanted, software_ && !upright);
   const Vec2 size = texture.size;
   Frame placement{across / size.x, down / size.y, {onScreen.point(Vec2(area.min.x, area.max.y)), 0}};
 
-  const bool upright = std::abs(across.y) < kSlack && std::abs(down.x) < kSlack;
   if (upright && texture.size == wanted && !artwork.restless) {
     // Pixel on pixel, it is at its crispest.
     const Vec2 corner = glm::floor(onScreen.bounds(area).min + 0.5f + kSlack);

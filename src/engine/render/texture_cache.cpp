@@ -28,12 +28,17 @@ bool canStandIn(PixelSize size, PixelSize seen) {
 
 void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, bool keepBitmaps, bool still)
-    : renderer_(renderer), keepBitmaps_(keepBitmaps), still_(still) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, bool still) : renderer_(renderer), still_(still) {}
 
-const Texture& TextureCache::get(const Artwork& artwork, PixelSize seen) {
+const Texture& TextureCache::get(const Artwork& artwork, PixelSize seen, bool withBitmap) {
   Texture& texture = choose(entries_[artwork.key], artwork, glm::min(seen, kLongestSide));
   texture.lastUsed = frame_;
+  if (withBitmap && !texture.keepsBitmap) {
+    texture.keepsBitmap = true;
+    // One still being painted keeps its own as it is stored.
+    if (!texture.painting.valid())
+      guarded([&] { texture.bitmap = artwork.paint(texture.size).withSoftBorder(); });
+  }
   return texture;
 }
 
@@ -90,7 +95,7 @@ void TextureCache::store(Texture& texture, const std::function<Bitmap()>& painte
   }
   SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
   SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
-  if (keepBitmaps_) texture.bitmap = std::move(bitmap);
+  if (texture.keepsBitmap) texture.bitmap = std::move(bitmap);
 }
 
 void TextureCache::finishPainting() {

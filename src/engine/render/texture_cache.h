@@ -34,7 +34,8 @@ struct Texture {
   PixelSize size;  // without the border
   bool opaque = false;
   TexturePointer handle;
-  Bitmap bitmap;  // kept for the software renderer only
+  Bitmap bitmap;  // kept only for turning by hand
+  bool keepsBitmap = false;
   int64_t lastUsed = 0;
   std::future<Bitmap> painting;  // on another thread, until finishPainting
 };
@@ -45,9 +46,10 @@ struct Texture {
 class TextureCache {
  public:
   // For a `still`, a single frame, nothing stands in.
-  TextureCache(SDL_Renderer* renderer, bool keepBitmaps, bool still);
+  TextureCache(SDL_Renderer* renderer, bool still);
 
-  const Texture& get(const Artwork& artwork, PixelSize seen);
+  // `withBitmap` keeps its pixels beside the texture too.
+  const Texture& get(const Artwork& artwork, PixelSize seen, bool withBitmap = false);
   bool painting() const { return !painting_.empty(); }
   void finishPainting();
   // Drops what has not been drawn for a while.
@@ -72,7 +74,6 @@ class TextureCache {
   void store(Texture& texture, const std::function<Bitmap()>& painted);
 
   SDL_Renderer* renderer_;
-  bool keepBitmaps_;
   bool still_;
   int64_t frame_ = 0;
   std::unordered_map<std::string, Entry> entries_;
