@@ -25,6 +25,9 @@ class RenderTest : public WorldTest {
         <rect x="50" y="-50" width="100" height="100" fill="#0f0"/>
         <rect x="100" y="-50" width="50" height="100" fill="#00f"/>
       </symbol></svg>)");
+    addResource("sprites/tiles.svg", R"(<svg><symbol id="stripe" viewBox="0 -50 100 100">
+      <rect y="-50" width="50" height="100" fill="#f00"/><rect x="50" y="-50" width="50" height="100" fill="#00f"/>
+      </symbol></svg>)");
   }
 
   void shoot() {
@@ -92,6 +95,16 @@ TEST_F(RenderTest, SlicedBordersKeepTheirSizeWhenMirroredTurnedOrPartlyFilled) {
     EXPECT_EQ(seenAt(-along, 2), color) << along;
     EXPECT_EQ(seenAt(-7, along - 3), color) << along;
     EXPECT_EQ(seenAt(along, -2), along < 3 ? color : kBlack) << along;
+  }
+}
+
+// Only the part in view is painted, and the tiles keep their places.
+TEST_F(RenderTest, ALongTiledStripRunsFromItsOwnEdge) {
+  make(R"(<Object at="-23.6 0"><Sprite name="tiles:stripe" size="60 1" tiled="true"/></Object>)");
+  shoot();
+  for (const float x : {-6.0f, -0.5f, 0.0f, 0.5f, 3.0f, 6.0f}) {
+    const float intoTile = x + 23.6f - std::floor(x + 23.6f);
+    EXPECT_EQ(seenAt(x + 0.1f, 0), intoTile + 0.1f < 0.5f ? kRed : kBlue) << x;
   }
 }
 

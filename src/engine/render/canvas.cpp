@@ -81,6 +81,7 @@ Canvas::Canvas(SDL_Renderer* renderer, bool still)
 void Canvas::beginFrame(const Rect& view, const Rect& viewport) {
   const Vec2 scale = viewport.size() / view.size();
   toPixels_ = {{scale.x, 0}, {0, -scale.y}, {viewport.min + Vec2(-view.min.x, view.max.y) * scale, 0}};
+  view_ = view;
   viewport_ = viewport;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

@@ -32,6 +32,7 @@ class Canvas {
 
   // For the renderer. `view` is the part of the world that fills `viewport`, which is in pixels.
   void beginFrame(const Rect& view, const Rect& viewport);
+  const Rect& view() const { return view_; }  // in the world
   void clipTo(const std::optional<Rect>& area);
   void endFrame();
   void forgetTextures();
@@ -53,6 +54,7 @@ class Canvas {
   TexturePointer scratch_;
   PixelSize scratchSize_{0};
   Frame toPixels_;
+  Rect view_;
   Rect viewport_;
   Rect clip_;  // in pixels
   std::vector<std::function<void()>> waiting_;

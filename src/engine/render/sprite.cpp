@@ -1,5 +1,8 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_artwork.h"
 #include "engine/resources/sprite_library.h"
@@ -44,8 +47,32 @@ Rect Sprite::localBounds() const {
 
 void Sprite::draw(Canvas& canvas) const {
   if (!image_ || (size && (size->x <= 0 || size->y <= 0))) return;
-  canvas.draw(size ? artworkOf(*image_, *size, tiled) : artworkOf(*image_), owner().frame(), localBounds(),
-              {shownColor(), additive}, fill);
+  const Tint tint{shownColor(), additive};
+  if (!size) return canvas.draw(artworkOf(*image_), owner().frame(), localBounds(), tint, fill);
+  const auto& [left, top, right, bottom] = image_->slice;
+  const bool plainTiles = tiled && fill >= 1 && left + top + right + bottom == 0;
+  const Rect area = plainTiles ? tilesInView(canvas.view()) : localBounds();
+  canvas.draw(artworkOf(*image_, area.size(), tiled), owner().frame(), area, tint, fill);
+}
+
+// A long strip of tiles is painted only as far as it is seen, from the edge of a tile on, so that one picture
+// of about the view's size serves while it scrolls.
+Rect Sprite::tilesInView(const Rect& view) const {
+  const Frame frame = owner().frame();
+  Rect seen = Rect::around(frame.localPoint(view.min), Vec2(0));
+  for (const Vec2 corner : {view.max, Vec2(view.min.x, view.max.y), Vec2(view.max.x, view.min.y)}) {
+    const Vec2 local = frame.localPoint(corner);
+    seen = {glm::min(seen.min, local), glm::max(seen.max, local)};
+  }
+  // Tiles run from the left and from the top.
+  const Rect whole = localBounds();
+  const Vec2 tile = image_->bounds.size();
+  const float left = whole.min.x + std::max(0.0f, std::floor((seen.min.x - whole.min.x) / tile.x)) * tile.x;
+  const float top = whole.max.y - std::max(0.0f, std::floor((whole.max.y - seen.max.y) / tile.y)) * tile.y;
+  const float right = std::min(whole.max.x, left + std::ceil((seen.max.x - left) / tile.x) * tile.x);
+  const float bottom = std::max(whole.min.y, top - std::ceil((top - seen.min.y) / tile.y) * tile.y);
+  if (left >= right || bottom >= top) return whole;
+  return {{left, bottom}, {right, top}};
 }
 
 void Sprite::load(const Fields& fields) {

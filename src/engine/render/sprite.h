@@ -32,6 +32,8 @@ class Sprite : public Drawable {
   void load(const Fields& fields) override;
 
  private:
+  Rect tilesInView(const Rect& view) const;
+
   const SpriteImage* image_ = nullptr;
   const SpriteCollection* collection_ = nullptr;  // of the last picture shown
 };
