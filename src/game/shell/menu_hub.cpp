@@ -58,6 +58,7 @@ s_touch_handler::s_touch_handler() {
 
   listen("GoogleServicesStuff", &s_touch_handler::GoogleServicesStuff);
   listen("callGPGSPopUp", &s_touch_handler::callGPGSPopUp);
+  listen("onindicatorClose", &s_touch_handler::onindicatorClose);
   listen("callGPGSPopUpFailed", [this] { send(object(), "GPGS_TimeoutCalled"); });
   listen("StartSessionInGame", [] { s_mainCamera::isGoogleAds = false; });
   listen("resetClickVar", [this] { after(3, [] { s_goal::goal_active = false; }); });

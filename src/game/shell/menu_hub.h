@@ -59,6 +59,8 @@ class s_touch_handler : public Behaviour {
   // The games service.
   void GoogleServicesStuff(int check);
   Routine callGPGSPopUp();
+  // Takes away the loading indicator of an operation that has answered, if one is shown.
+  void onindicatorClose();
 
   // Goals.
   void goal_Complete(int slot);

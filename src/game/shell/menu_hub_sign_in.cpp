@@ -78,6 +78,8 @@ Routine s_touch_handler::callGPGSPopUp() {
   showSignInNote("GPGSSignIn");
 }
 
+void s_touch_handler::onindicatorClose() { hideLoading(); }
+
 void s_touch_handler::showSignInNote(std::string unit) {
   hideLoading();
   createAlert<s_notEnoughNote>()->unit = std::move(unit);  // it slides itself in
