@@ -155,10 +155,9 @@ bool tapOnUntilArmed(Player& player, int number) {
 std::optional<std::string> answerPopup() {
   // Each popup with the button that gets on with the game, in the order they stack.
   static constexpr std::pair<const char*, const char*> kAnswers[] = {
-      {"PrivacyPolicy", "btn_Accept"},
-      {"review_Game", "btn_yes"},
+      {"PrivacyPolicy", "btn_Accept"},    {"review_Game", "btn_yes"},
       {"alertPopup", "btn_ok"},  // a note, such as the less-gore hint
-      {"episodUnlocked", "btn_continue"},
+      {"episodUnlocked", "btn_continue"}, {"ReloadFreeEnergy", "btn_ok"},  // the one free refill
   };
   for (const auto& [popup, button] : kAnswers) {
     const std::string path = fmt::format("{}/{}", popup, button);

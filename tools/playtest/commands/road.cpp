@@ -4,6 +4,8 @@
 
 #include "game/play/cannon.h"
 #include "game/play/level_lifecycle.h"
+#include "game/shell/app_hub.h"
+#include "game/ui/screens.h"
 #include "playtest/command.h"
 #include "playtest/commands/level_entry.h"
 #include "playtest/screen.h"
@@ -93,16 +95,41 @@ void playLevel(Player& player, int level) {
   tapOnToResultPanel(player, level);
 }
 
+// By the result panel's Next, or from the map; or again from the grid, when energy was out.
+void chooseNext(Player& player, int level, bool again = false) {
+  if (resultPanelOffers("btn_next")) {
+    player.tap("level_completed/btn_next");
+  } else {
+    if (!again || !game::levelGridScreen()->active()) tapOnToMap(player);
+    chooseLevel(player, level);
+  }
+}
+
+// Out of energy, a player closes the offer of a refill, leaves the game and comes back once the clock has
+// filled it.
+void waitOutTheEnergyClock(Stage& stage) {
+  Player& player = stage.player();
+  constexpr const char* kClose = "energy_pop_up(Clone)/btn_back";
+  if (game::s_mainCamera::energy > 0 || !player.waitUntil([] { return canReach(kClose); }, 2)) return;
+  player.wait(kPanelEntrySeconds);
+  player.tap(kClose);
+  player.wait(1);
+  player.session().pause();
+  const auto full = game::s_mainCamera::FullEnergy * game::s_mainCamera::initialtimer;
+  stage.device().clock().move(std::chrono::seconds(static_cast<int>(full)));
+  player.session().resume();
+  player.wait(2);
+}
+
 void playThrough(Stage& stage, const Arguments& arguments) {
   Player& player = stage.player();
   const int first = arguments.integer(0);
   const int last = arguments.integer(1);
   for (int level = first; level <= last; ++level) {
-    if (resultPanelOffers("btn_next")) {
-      player.tap("level_completed/btn_next");
-    } else {
-      tapOnToMap(player);
-      chooseLevel(player, level);
+    chooseNext(player, level);
+    if (game::s_mainCamera::energy == 0) {
+      waitOutTheEnergyClock(stage);
+      chooseNext(player, level, /*again=*/true);
     }
     playLevel(player, level);
   }
