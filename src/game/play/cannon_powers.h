@@ -58,6 +58,7 @@ class CannonPowers : public Behaviour {
   void tapSkip(Tapped& tap);
   void tapRemove(Tapped& tap);
   void buyOrShop(Tapped& tap);
+  void offerIfNotReady(Tapped& tap);
   void feedback(ObjectRef button);
   void showLockedNote();
   void showNoWeaponNote(ObjectRef button);

@@ -174,7 +174,9 @@ void CannonPowers::buyOrShop(Tapped& tap) {
   }
 }
 
-void CannonPowers::tapTrajectory(Tapped& tap) {
+// A power for sale is bought or sent for in the shop, and one not offered explains itself, each with a tap's
+// feedback.
+void CannonPowers::offerIfNotReady(Tapped& tap) {
   if (tap.state == kForSale) {
     feedback(tap.button);
     buyOrShop(tap);
@@ -182,6 +184,10 @@ void CannonPowers::tapTrajectory(Tapped& tap) {
     feedback(tap.button);
     showLockedNote();
   }
+}
+
+void CannonPowers::tapTrajectory(Tapped& tap) {
+  offerIfNotReady(tap);
   if (tap.state < 1) return;
   feedback(tap.button);
   TrajectoryStuff();
@@ -192,13 +198,7 @@ void CannonPowers::tapTrajectory(Tapped& tap) {
 
 // Its goal is counted by the effect.
 void CannonPowers::tapMagnet(Tapped& tap) {
-  if (tap.state == kForSale) {
-    feedback(tap.button);
-    buyOrShop(tap);
-  } else if (tap.state == kNotOffered) {
-    feedback(tap.button);
-    showLockedNote();
-  }
+  offerIfNotReady(tap);
   if (tap.state < 1) return;
   feedback(tap.button);
   start(addMegnetCollider(), "addMegnetCollider");
@@ -231,13 +231,7 @@ void CannonPowers::tapGhost(Tapped& tap) {
 }
 
 void CannonPowers::tapSkip(Tapped& tap) {
-  if (tap.state == kForSale) {
-    feedback(tap.button);
-    buyOrShop(tap);
-  } else if (tap.state == kNotOffered) {
-    feedback(tap.button);
-    showLockedNote();
-  }
+  offerIfNotReady(tap);
   if (tap.state != 1) return;
   scr_CannonMove::allowTouch = scr_CannonMove::allowCannonMove = 0;
   feedback(tap.button);

@@ -62,7 +62,7 @@ Routine s_newPowerUnlocked::open() {
 }
 
 Routine s_newPowerUnlocked::startAnimation(int unlockNumber) {
-  co_await revealPowerEmblem(object(), unlockNumber, {.before = 0.5f, .after = 0.5f});
+  co_await revealPowerEmblem(object(), unlockNumber, {.before = 0.5f, .after = 0.5f}, "PowerUnlockScreen");
   allow_click = true;
   child("btn_continue")->sprite()->setAlpha(1);
 }

@@ -17,7 +17,8 @@ void setAlphaOf(ObjectRef object, float alpha) {
 
 }  // namespace
 
-Routine revealPowerEmblem(ObjectRef popup, int number, EmblemPauses pauses) {
+Routine revealPowerEmblem(ObjectRef popup, int number, EmblemPauses pauses, std::string clip,
+                          Ref<Text> caption) {
   const ObjectRef activePower = popup->child("activePower");
   const ObjectRef inActivePower = popup->child("inactivePower");
   const ObjectRef rays = activePower->child("rays");
@@ -37,7 +38,7 @@ Routine revealPowerEmblem(ObjectRef popup, int number, EmblemPauses pauses) {
     moveTo(half, {.x = 0}, {.time = kHalvesSlide, .ease = Ease::InQuint});
   co_await seconds(kHalvesSlide);
 
-  playSound("PowerUnlockScreen");
+  playSound(clip);
   popup->child("unlocked_power")->setActive(true);
   activePower->setActive(true);
   const auto applyFade = [&](float value) {
@@ -45,6 +46,7 @@ Routine revealPowerEmblem(ObjectRef popup, int number, EmblemPauses pauses) {
     setAlphaOf(right, 1 - value);
     setAlphaOf(activePower, value);
     for (const ObjectRef& ray : rays->children()) setAlphaOf(ray, value);
+    if (caption) caption->color.a = value;
   };
   for (float value = 0; value <= 1; value += kFadeStep) {
     applyFade(value);

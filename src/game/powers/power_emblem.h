@@ -10,8 +10,10 @@ struct EmblemPauses {
   float after = 0;
 };
 
-// The unlock animation of a popup made from "prefab/powerUnlocked": the grey halves of power `number`'s
-// emblem slide together and fade into the coloured emblem, which then turns for as long as the popup lives.
-Routine revealPowerEmblem(ObjectRef popup, int number, EmblemPauses pauses);
+// The unlock animation of a power popup ("prefab/powerUnlocked" and the like): the grey halves of power
+// `number`'s emblem slide together with `clip` and fade into the coloured emblem, with `caption` if there is
+// one, which then turns for as long as the popup lives.
+Routine revealPowerEmblem(ObjectRef popup, int number, EmblemPauses pauses, std::string clip,
+                          Ref<Text> caption = {});
 
 }  // namespace game

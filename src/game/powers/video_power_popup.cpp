@@ -2,6 +2,7 @@
 
 #include "game/powers/video_power_popup.h"
 
+#include "game/powers/power_emblem.h"
 #include "game/ui/labels.h"
 
 namespace game {
@@ -11,11 +12,8 @@ REGISTER_COMPONENT(gameplaypowerunlocked);
 namespace {
 
 constexpr float kBackdropAlpha = 0.7f;
-constexpr float kHalvesStart = 15;
-constexpr float kHalvesSlide = 0.7f;
 constexpr float kFadeStep = 0.055f;
 constexpr float kFadeTick = 0.05f;
-constexpr float kSpinTime = 3;
 
 struct Named {
   int unlockNumber;
@@ -60,39 +58,13 @@ Routine gameplaypowerunlocked::StartAnim() {
 
 Routine gameplaypowerunlocked::startAnimation(int power_no) {
   const ObjectRef rays = activePower->child("rays");
-  const ObjectRef left = inActivePower->child("power-left");
-  const ObjectRef right = inActivePower->child("power-right");
   const Ref<Text> message = child("msg_text")->text();
-  left->sprite()->show(fmt::format("power-{}-disable-left", power_no));
-  right->sprite()->show(fmt::format("power-{}-disable-right", power_no));
-  activePower->sprite()->show(fmt::format("power-{}-active", power_no));
-  left->setLocalX(-kHalvesStart);
-  right->setLocalX(kHalvesStart);
-  inActivePower->setActive(true);
-  left->setActive(true);
-  right->setActive(true);
-  for (const ObjectRef& half : {left, right})
-    moveTo(half, {.x = 0}, {.time = kHalvesSlide, .ease = Ease::InQuint});
-  co_await seconds(kHalvesSlide);
-
-  owner().audio()->playOnce(powerUnlocked);
-  child("unlocked_power")->setActive(true);
-  activePower->setActive(true);
   const auto showEmblem = [&](float alpha) {
     setAlphaOf(activePower, alpha);
     for (const ObjectRef& ray : rays->children()) setAlphaOf(ray, alpha);
     message->color.a = alpha;
   };
-  showEmblem(0);
-  for (float value = 0; value <= 1; value += kFadeStep) {
-    setAlphaOf(left, 1 - value);
-    setAlphaOf(right, 1 - value);
-    showEmblem(value);
-    co_await seconds(kFadeTick);
-  }
-  co_await seconds(0.5);
-
-  rotateBy(activePower->childAt(0), -360, {.time = kSpinTime, .ease = Ease::Linear, .loop = Loop::Repeat});
+  co_await revealPowerEmblem(object(), power_no, {.after = 0.5f}, powerUnlocked, message);
   co_await seconds(1);
 
   ObjectRef back = black_back ? black_back : sceneObject("otherScreen/balck_back");

@@ -78,7 +78,7 @@ void k_BonusPopupScreenScript::onStart() {
 }
 
 Routine k_BonusPopupScreenScript::startAnimation(int power_no) {
-  co_await revealPowerEmblem(object(), power_no, {.before = 0.3f});
+  co_await revealPowerEmblem(object(), power_no, {.before = 0.3f}, "PowerUnlockScreen");
   allow_click = true;
   child("btn_continue")->sprite()->setAlpha(1);
 }
