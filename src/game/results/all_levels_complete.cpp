@@ -67,7 +67,8 @@ void s_allLevelComplete::changeHighScoreImage(int check) {
   if (check != kPostAccepted && check != kPostRefused) return;
   const ObjectRef mark = badge->child("innerarrow");
   mark->sprite()->show(check == kPostAccepted ? "new-best-accept" : "new-best-arrow");
-  mark->setActive(true);
+  // The mark belongs to a drawn badge; with no new best there is none to mark.
+  mark->setActive(badge->sprite()->enabled());
 }
 
 Routine s_allLevelComplete::open() {

@@ -156,16 +156,20 @@ TEST_F(Brags, TheAnswerToAHighScorePostMarksTheAllLevelsPanelsBadge) {
   wait(2.5);  // the panel has opened, and hidden its badge
   h_FBLoadData::FB_lastScreen = "FinallevelComplete";
   struct Case {
+    bool newBest;
     std::optional<bool> answer;
     const char* mark;
   };
-  for (const Case& each : {Case{true, "new-best-accept"}, Case{false, "new-best-arrow"}}) {
+  const Case cases[] = {
+      {true, true, "new-best-accept"}, {true, false, "new-best-arrow"}, {false, true, "new-best-accept"}};
+  for (const Case& each : cases) {
+    badge->sprite()->setEnabled(each.newBest);
     badge->collider()->setEnabled(false);
     client->answer = each.answer;
     send(sceneObject("menu"), "Facebook_LevelCom_highScore", 3);
     wait(1);
     EXPECT_TRUE(badge->collider()->enabled()) << each.mark;
-    EXPECT_TRUE(badge->child("innerarrow")->activeSelf()) << each.mark;
+    EXPECT_EQ(badge->child("innerarrow")->activeSelf(), each.newBest) << each.mark;
     EXPECT_EQ(badge->child("innerarrow")->sprite()->imageName(), each.mark);
   }
 }
