@@ -31,6 +31,8 @@ constexpr IntPreference threeStarCount_episod{"3starCount_episod_{}"};     // ge
 constexpr float kPercentForThreeStars = 85;
 constexpr float kSocialSlide = 0.2f;
 constexpr float kSocialSlideTo = -20;
+constexpr int kPostAccepted = 1;
+constexpr int kPostRefused = 0;
 
 }  // namespace
 
@@ -53,9 +55,21 @@ s_allLevelComplete::s_allLevelComplete() {
     scr_MC_Play::level_complete_called = scr_MC_Play::kNotWon;
     co_await OnClose();
   });
+  listen("changeHighScoreImage", &s_allLevelComplete::changeHighScoreImage);
 }
 
 void s_allLevelComplete::onStart() { start(open(), "open"); }
+
+// The answer to a high-score post: 1 marks it posted, 0 offers it again; the badge takes taps either way.
+void s_allLevelComplete::changeHighScoreImage(int check) {
+  const ObjectRef badge = child("FB_Share_Score");
+  badge->collider()->setEnabled(true);
+  if (check != kPostAccepted && check != kPostRefused) return;
+  const ObjectRef mark = badge->child("innerarrow");
+  mark->sprite()->show(check == kPostAccepted ? "new-best-accept" : "new-best-arrow");
+  // The mark belongs to a drawn badge; with no new best there is none to mark.
+  mark->setActive(badge->sprite()->enabled());
+}
 
 Routine s_allLevelComplete::open() {
   destroy(find("p_TTRInst(Clone)"));

@@ -31,6 +31,7 @@ class s_allLevelComplete : public Popup {
   Routine onMenuClick();
   Routine rate();
   Routine social(std::string message);
+  void changeHighScoreImage(int check);
 
   int level_ = 0;
   int scoreOfWin_ = 0;

@@ -50,8 +50,6 @@ constexpr Page kGems{"prefab/gems_inApp",       "btnGemsId_",
 
 const Page& pageOf(bool gems) { return gems ? kGems : kCoins; }
 
-bool rescueOfferIsOpen() { return find("zombieRescueVideo_0(Clone)") || find("zombieRescueVideo_1(Clone)"); }
-
 // The last two characters of "btn_buy_03".
 int slotOf(ObjectRef buy) {
   const std::string& name = buy->name();
@@ -89,13 +87,17 @@ void ShopDetails_Weapon::onEnable() {}
 
 void ShopDetails_Weapon::onDisable() {
   if (!hasVideoAndRescue()) return;
-  for (const char* rescue : {"zombieRescueVideo_0(Clone)", "zombieRescueVideo_1(Clone)"}) {
-    if (const ObjectRef offer = find(rescue)) {
-      sendOptional(offer, "UpdateGemsValue");
-      scr_CannonMove::allowTouch = scr_CannonMove::allowCannonMove = 0;
-      break;
-    }
+  if (const ObjectRef offer = openRescueOffer()) {
+    sendOptional(offer, "UpdateGemsValue");
+    scr_CannonMove::allowTouch = scr_CannonMove::allowCannonMove = 0;
   }
+}
+
+ObjectRef openRescueOffer() {
+  for (const char* rescue : {"zombieRescueVideo_0(Clone)", "zombieRescueVideo_1(Clone)"}) {
+    if (const ObjectRef offer = find(rescue)) return offer;
+  }
+  return {};
 }
 
 void ShopDetails_Weapon::LoadCoinData(int inAppValue) {
@@ -158,7 +160,7 @@ Routine ShopDetails_Weapon::tapPack(ObjectRef buy) {
   co_await seconds(kTapDelay);
 
   if (!s_mainCamera::isInternetAvailable()) {
-    if (hasVideoAndRescue() && rescueOfferIsOpen()) {
+    if (hasVideoAndRescue() && openRescueOffer()) {
       videoFailed();
       showNoInternetToast();
       co_return;

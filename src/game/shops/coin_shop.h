@@ -69,4 +69,7 @@ class ShopDetails_Weapon : public Popup {
   VideoOffer video_{this};
 };
 
+// The rescue offer that the level has open, which a shop opened from it lies over; none when there is none.
+ObjectRef openRescueOffer();
+
 }  // namespace game

@@ -35,7 +35,8 @@ void slideInPanel(ObjectRef panel, float depth) {
 
 Routine returnToLevel(ObjectRef leaving) {
   const int targets = scr_MC_Play::zombiTarget;
-  if (targets >= 1 && scr_CannonMove::hasZombiesLeft()) {
+  // Out of zombies, the level is not lost while its rescue offer still waits for the player.
+  if (targets >= 1 && (scr_CannonMove::hasZombiesLeft() || openRescueOffer())) {
     closeIfThere(leaving, kCloseOrdinary);
     co_await seconds(kCloseOrdinary);
     // Frozen by whoever opened the shop; a level that is not frozen is left as it is.

@@ -59,7 +59,8 @@ Routine h_FBLoadData::Facebook_LoginClose() {
   isMainScreen = false;
   isCloseTap = true;
   if (find("SettingScreen(Clone)")) {
-    if (isLoginStatus) send(find("SettingScreen(Clone)"), "Successfully_FBLogin");
+    // The settings popup hides its login button, so it keeps no label to change.
+    if (isLoginStatus) sendOptional(find("SettingScreen(Clone)"), "Successfully_FBLogin");
     FB_lastScreen.clear();
   }
   if (!FB_lastScreen.empty()) {

@@ -149,6 +149,31 @@ TEST_F(Brags, AHighScorePostShowsTheMarkAndNamesASeasonalLevelFromOne) {
             "Successfully Posted On Facebook.");
 }
 
+TEST_F(Brags, TheAnswerToAHighScorePostMarksTheAllLevelsPanelsBadge) {
+  LevelEditor::EditLevel_ID = "160";
+  const ObjectRef panel = instantiate("prefab/allLevelComplete");
+  const ObjectRef badge = panel->child("FB_Share_Score");
+  wait(2.5);  // the panel has opened, and hidden its badge
+  h_FBLoadData::FB_lastScreen = "FinallevelComplete";
+  struct Case {
+    bool newBest;
+    std::optional<bool> answer;
+    const char* mark;
+  };
+  const Case cases[] = {
+      {true, true, "new-best-accept"}, {true, false, "new-best-arrow"}, {false, true, "new-best-accept"}};
+  for (const Case& each : cases) {
+    badge->sprite()->setEnabled(each.newBest);
+    badge->collider()->setEnabled(false);
+    client->answer = each.answer;
+    send(sceneObject("menu"), "Facebook_LevelCom_highScore", 3);
+    wait(1);
+    EXPECT_TRUE(badge->collider()->enabled()) << each.mark;
+    EXPECT_EQ(badge->child("innerarrow")->activeSelf(), each.newBest) << each.mark;
+    EXPECT_EQ(badge->child("innerarrow")->sprite()->imageName(), each.mark);
+  }
+}
+
 TEST_F(Brags, LoggedOutTheAllLevelsBragOpensTheLoginPage) {
   client.reset();
   message("Facebook_FinalComp_Brag_FR");
