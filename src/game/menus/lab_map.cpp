@@ -16,6 +16,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
@@ -239,6 +240,7 @@ void s_menu::setRaysPos() {
 }
 
 Routine s_menu::animate_rays() {
+  if (s_mainCamera::isInternetAvailable() && fbModule::userLoggedIn()) send(strip(), "FB_Update_Lab");
   co_await seconds(0.5);
   colourChildren(rays, {0, 0, 0, 0});
   setRaysPos();
