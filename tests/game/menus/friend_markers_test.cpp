@@ -1,4 +1,5 @@
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/level_grid.h"
 #include "game/social/social_data.h"
 #include "support/game_test.h"
 #include "support/social_fixture.h"
@@ -76,6 +77,32 @@ TEST_F(FriendMarkers, TappingACountListsThatLabOnlineAndOfflineNotesTheConnectio
   EXPECT_EQ(h_FBLoadData::instance()->LabHitName, "FBLabDialog_4");
   run("tap btn_FB_Close \n wait 1.2 \n wait for map \n device offline \n tap FBLabDialog_4 \n wait 1");
   run("expect text \"Connection Error!\"");
+}
+
+TEST_F(FriendMarkers, TheGridMarksEachLevelAFriendReachedAndListsSeveralOnATap) {
+  fbModule::data = {madeUpFriend("me", "Mo", 23), madeUpFriend("a", "Ann", 23), madeUpFriend("b", "Bo", 23),
+                    madeUpFriend("c", "Cy", 27), madeUpFriend("d", "Di", 41)};
+  run("tap episod_2 \n wait for level_1 \n wait 0.5");
+  const ObjectRef grid = sceneObject("menu/level_screen/level_select/level_container");
+  const auto badgeOn = [&](int slot) {
+    return grid->findChild(fmt::format("level_{0}/FBLevelCon_{0}", slot));
+  };
+  ASSERT_TRUE(badgeOn(3));
+  EXPECT_EQ(badgeOn(3)->child("FBLevelDialog_3")->sprite()->imageName(), "Level_FB_FR");
+  ASSERT_TRUE(badgeOn(7));
+  EXPECT_EQ(badgeOn(7)->child("fbLevel")->sprite()->imageName(), "Level_FB_FR1")
+      << "the player is not counted";
+  int badges = 0;
+  for (int slot = 1; slot <= 20; ++slot) badges += badgeOn(slot) ? 1 : 0;
+  EXPECT_EQ(badges, 2) << "a friend of another lab is not shown here";
+
+  run("tap FBLevelDialog_3 \n wait 2 \n expect text \"Friends At Level 23\" \n tap btn_FB_Close \n wait 1.2");
+
+  // Offline, a refill takes the badges away.
+  run("device offline");
+  s_level_lock::level_flag = true;
+  wait(0.1);
+  EXPECT_FALSE(badgeOn(3));
 }
 
 }  // namespace
