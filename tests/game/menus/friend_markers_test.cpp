@@ -1,5 +1,6 @@
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/level_grid.h"
+#include "game/social/inbox.h"
 #include "game/social/social_data.h"
 #include "support/game_test.h"
 #include "support/social_fixture.h"
@@ -24,6 +25,8 @@ class FriendMarkers : public GameTest {
   ~FriendMarkers() override {
     fbModule::me = "0";
     fbModule::data.clear();
+    fbModule::appRequestsData.clear();
+    h_FB_Email::appRequestsDataOff = &h_FB_Email::ownRequests;
   }
 
   static void answerFriendsData(bool ok = true) { fbModule::graphRequestEvent.raise(ok, "friendsData"); }
@@ -103,6 +106,23 @@ TEST_F(FriendMarkers, TheGridMarksEachLevelAFriendReachedAndListsSeveralOnATap) 
   s_level_lock::level_flag = true;
   wait(0.1);
   EXPECT_FALSE(badgeOn(3));
+}
+
+TEST_F(FriendMarkers, TheMapHandsTheInboxTheRequestsFriendsSendWhileItShows) {
+  EXPECT_EQ(h_FB_Email::appRequestsDataOff, &fbModule::appRequestsData) << "as the map came up";
+
+  h_FB_Email::appRequestsDataOff = &h_FB_Email::ownRequests;
+  fbModule::appRequestsData = {{.request_id = "1", .sender_uid = "a", .data = "life", .SenderName = "Ann"}};
+  run("tap episod_2 \n wait for level_1");
+  fbModule::graphRequestEvent.raise(true, "appRequest");
+  EXPECT_EQ(h_FB_Email::appRequestsDataOff, &h_FB_Email::ownRequests) << "the map is not shown";
+
+  run("back \n wait for map");
+  h_FB_Email::appRequestsDataOff = &h_FB_Email::ownRequests;
+  fbModule::graphRequestEvent.raise(false, "appRequest");
+  EXPECT_EQ(h_FB_Email::appRequestsDataOff, &h_FB_Email::ownRequests) << "a failed answer";
+  fbModule::graphRequestEvent.raise(true, "appRequest");
+  EXPECT_EQ(h_FB_Email::appRequestsDataOff, &fbModule::appRequestsData);
 }
 
 }  // namespace
