@@ -79,7 +79,8 @@ TEST_F(FriendMarkers, TappingACountListsThatLabOnlineAndOfflineNotesTheConnectio
       "expect text \"Friends At Lab 4\"");
   EXPECT_EQ(h_FBLoadData::instance()->LabHitName, "FBLabDialog_4");
   run("tap btn_FB_Close \n wait 1.2 \n wait for map \n device offline \n tap FBLabDialog_4 \n wait 1");
-  run("expect text \"Connection Error!\"");
+  run("expect text \"Connection Error!\" \n tap btn_ok \n wait 1.5 \n wait for map");
+  EXPECT_EQ(s_menu_scroll::do_click, 0) << "the map takes taps again";
 }
 
 TEST_F(FriendMarkers, TheGridMarksEachLevelAFriendReachedAndListsSeveralOnATap) {
