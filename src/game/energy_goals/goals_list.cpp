@@ -192,6 +192,11 @@ Routine Scroller::callpowerScreen() {
   if (!labMapScreen()->active()) ScreenCalled = kFromGoals;
   s_menu_scroll::do_click = inLevel() ? 2 : 1;
   if (ScreenCalled.empty()) setLabMapLive(false);
+  // The slots go back to rest before the level's own are built.
+  if (const ObjectRef power = powerScreen()) {
+    power->setActiveWithDescendants(true);
+    send(power, "resetAllValue");
+  }
   openPowerScreen(kStacked);
 }
 

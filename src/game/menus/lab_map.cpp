@@ -16,6 +16,8 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/social/inbox.h"
+#include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
@@ -106,10 +108,26 @@ void s_menu::onEnable() {
   start(eyeAnim(), "eyeAnim");
   send(mainCamera(), "update_Data");
   start(SetTimer(), "SetTimer");
+  if (s_mainCamera::isInternetAvailable() && fbModule::userLoggedIn())
+    h_FB_Email::appRequestsDataOff = &fbModule::appRequestsData;
+  fbModule::graphRequestEvent.subscribe(
+      this, [this](bool isStatus, const std::string& msg) { graphRequestEvent(isStatus, msg); });
   if (SocialHandler::AppStore == "google") prefs::GoogleSignIn.set(0);
 }
 
-void s_menu::onDisable() { stop("eyeAnim"); }
+void s_menu::onDisable() {
+  stop("eyeAnim");
+  fbModule::graphRequestEvent.unsubscribe(this);
+}
+
+// Requests that friends sent while the map was shown become the ones the inbox lists.
+void s_menu::graphRequestEvent(bool isStatus, const std::string& msg) const {
+  if (!isStatus || msg != "appRequest" || fbModule::appRequestsData.empty()) return;
+  const ObjectRef boosts = sceneObject("menu")->findChild(kPowerScreenName);
+  if (!owner().active() || (boosts && boosts->active())) return;
+  if (h_FB_Email::appRequestsDataOff->size() < fbModule::appRequestsData.size())
+    h_FB_Email::appRequestsDataOff = &fbModule::appRequestsData;
+}
 
 void s_menu::onUpdate() {
   if (episod_rays) onActive();
@@ -239,6 +257,7 @@ void s_menu::setRaysPos() {
 }
 
 Routine s_menu::animate_rays() {
+  if (s_mainCamera::isInternetAvailable() && fbModule::userLoggedIn()) send(strip(), "FB_Update_Lab");
   co_await seconds(0.5);
   colourChildren(rays, {0, 0, 0, 0});
   setRaysPos();

@@ -36,6 +36,7 @@ class s_menu : public Behaviour {
   void unlockNextLevel(int lab);
   void callLevelScreen();
   void count_star();
+  void graphRequestEvent(bool isStatus, const std::string& msg) const;
 
  private:
   Routine pipe_anim(int lab);

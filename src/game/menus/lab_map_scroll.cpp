@@ -6,13 +6,21 @@
 
 #include "game/energy_goals/goals.h"
 #include "game/energy_goals/goals_screen.h"
+#include "game/menus/connection_error.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/menu_prefs.h"
+#include "game/menus/settings_popup.h"
 #include "game/play/level_controller.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shops/coin_shop.h"
+#include "game/social/social_facade.h"
+#include "game/social/social_list.h"
+#include "game/ui/alert.h"
+#include "game/ui/buttons.h"
+#include "game/ui/labels.h"
 #include "game/ui/screens.h"
 
 namespace game {
@@ -52,6 +60,11 @@ const std::array<Page, 7> kPages{{
 constexpr float kFallbackBeyond = -15;
 constexpr Stop kFallback{-13.3f, kC};
 
+constexpr const char* kFriendsRequest = "FB_Update_Record_Lab";
+constexpr std::string_view kFriendCountMarker = "FBLabDialog_";
+constexpr const char* kFriendMarkerTemplate = "FB_Prefeb/FB_Lab_Friend";
+constexpr const char* kFriendCountTemplate = "FB_Prefeb/FB_Lab_FriendCount";
+
 // The window that the rebuild sets for the active lab.
 Window windowOf(int lab) {
   constexpr std::array<Window, 6> kByLab{kA, kB, kC, kD, kE, kF};
@@ -84,7 +97,17 @@ void removeZeroEnergyHint() {
 
 }  // namespace
 
-s_menu_scroll::s_menu_scroll() { listen("Destory_FBDialog_Child", &s_menu_scroll::Destory_FBDialog_Child); }
+s_menu_scroll::s_menu_scroll() {
+  listen("Destory_FBDialog_Child", &s_menu_scroll::Destory_FBDialog_Child);
+  listen("FB_Update_Lab", &s_menu_scroll::FB_Update_Lab);
+}
+
+void s_menu_scroll::onEnable() {
+  fbModule::graphRequestEvent.subscribe(
+      this, [this](bool isStatus, const std::string& msg) { graphRequestEvent(isStatus, msg); });
+}
+
+void s_menu_scroll::onDisable() { fbModule::graphRequestEvent.unsubscribe(this); }
 
 void s_menu_scroll::onStart() {
   pop_up_Flag = false;
@@ -155,6 +178,58 @@ void s_menu_scroll::Destory_FBDialog_Child() {
   }
 }
 
+void s_menu_scroll::FB_Update_Lab() {
+  sendMsgLabLock = kFriendsRequest;
+  send(mainCamera(), "getFriendsData");
+}
+
+void s_menu_scroll::graphRequestEvent(bool isStatus, const std::string& msg) {
+  if (!isStatus || msg != "friendsData" || sendMsgLabLock.empty()) return;
+  if (contains(sendMsgLabLock, kFriendsRequest)) FB_Update_Record_Lab();
+  sendMsgLabLock.clear();
+}
+
+void s_menu_scroll::FB_Update_Record_Lab() {
+  Destory_FBDialog_Child();
+  // A friend beyond the levels this game has is shown on its last lab.
+  for (fbModule::FacebookFriendsData& each : fbModule::data)
+    each.level = std::min(each.level, s_mainCamera::lastLevel);
+  if (fbModule::me == "0") return;
+  for (int lab = 2; lab <= labOf(s_mainCamera::lastLevel); ++lab) {
+    if (isLabOpen(lab)) continue;
+    std::vector<const fbModule::FacebookFriendsData*> there;
+    for (const fbModule::FacebookFriendsData& each : fbModule::data) {
+      if (labOf(each.level) == lab && each.id != fbModule::me) there.push_back(&each);
+    }
+    const ObjectRef place = owner().findChild(fmt::format("episod_{}/FB_Dialog", lab));
+    if (there.empty() || !place) continue;
+    const bool alone = there.size() == 1;
+    const ObjectRef marker = instantiate(alone ? kFriendMarkerTemplate : kFriendCountTemplate, place);
+    if (!marker) continue;
+    marker->setName(fmt::format("{}{}", alone ? "FBLabDialogF_" : kFriendCountMarker, lab));
+    marker->setLocalPosition({0, 0, marker->localPosition().z});
+    if (alone) {
+      setText(marker->child("txt_FB_Level"), std::to_string(there.front()->level));
+      showFriendPhoto(marker->child("FB_FR_Img"), *there.front());
+    } else {
+      setText(marker->child("txt_FB_FR_List"), std::to_string(there.size()));
+    }
+  }
+}
+
+void s_menu_scroll::tapFriendCount(ObjectRef marker) {
+  do_click = 1;
+  if (s_SettingScreen::sound_status == 1) playSound("MainButton");
+  punchButton(marker);
+  if (s_mainCamera::isInternetAvailable()) {
+    send(sceneObject("menu"), "Facebook_LabList", marker->name());
+    return;
+  }
+  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::purchaseFailed = false;
+  openAlert<s_connectionError>();
+}
+
 void s_menu_scroll::readTouch() {
   const std::optional<Touch>& touch = input().touch();
   if (!touch) return;
@@ -187,6 +262,7 @@ void s_menu_scroll::readTouch() {
 void s_menu_scroll::tap(Vec2 point) {
   const ObjectRef hit = pick(point);
   if (!hit || do_click != 0) return;
+  if (contains(hit->name(), kFriendCountMarker)) return tapFriendCount(hit);
   if (hit->tag() != tags::kButton) return;
   do_click = 1;
   send(mainCamera(), "Btn_Clicked", hit);

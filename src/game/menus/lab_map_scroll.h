@@ -29,6 +29,8 @@ class s_menu_scroll : public Behaviour {
 
   s_menu_scroll();
   void onStart() override;
+  void onEnable() override;
+  void onDisable() override;
   void onUpdate() override;
 
   // Redraws every lab as open or locked, and puts the window on the active lab.
@@ -37,6 +39,12 @@ class s_menu_scroll : public Behaviour {
   // -1 when the finger moved left, towards the higher labs.
   void swipe_func(float swipe_Direction);
   void Destory_FBDialog_Child();
+
+  // The friends who have reached a locked lab, shown on it. They come from the social network, once its
+  // friends data answers the request that FB_Update_Lab makes.
+  void FB_Update_Lab();
+  void FB_Update_Record_Lab();
+  void graphRequestEvent(bool isStatus, const std::string& msg);
 
   // Lab n's picture, lock, stars and the pipe into it, open or locked.
   static void drawLab(int lab, bool open);
@@ -47,11 +55,13 @@ class s_menu_scroll : public Behaviour {
   void readTouch();
   void tap(Vec2 point);
   void checkScorllGoal();
+  void tapFriendCount(ObjectRef marker);
 
   bool doSwipe = false;
   Vec2 startPos;
   Vec2 endPos;
   float swipeDirection = -1;
+  std::string sendMsgLabLock;  // the friends-data request waiting for an answer
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/menus/level_grid.h"
 
+#include <algorithm>
+
 #include "game/menus/energy_countdown.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
@@ -11,7 +13,9 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/screen_fitting.h"
+#include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
+#include "game/social/social_list.h"
 #include "game/ui/labels.h"
 #include "game/ui/music.h"
 
@@ -24,6 +28,7 @@ constexpr int kStarsPerLab = 3 * kSlots;
 constexpr float kPageWidth = 18;
 constexpr float kHintBob = 0.4f;
 constexpr float kHintTime = 0.8f;
+constexpr const char* kFriendBadgeTemplate = "FB_Prefeb/FB_Level_Container";
 // The counters move right to leave room for the back button.
 constexpr Vec3 kCountersOnTheGrid{0.73f, 0.62f, 0};
 
@@ -84,7 +89,10 @@ void s_level_lock::fill_data() {
   const ObjectRef background = screen->child("main_bg");
   const Vec3 scale = background->localScale();
   background->setLocalScale({camera().aspect() * 18.5f / 1.775f, scale.y, scale.z});
+  Destory_Fb_Level();
   if (const auto map = sceneObject("menu/main_screen")->get<s_menu>()) map->starsInaRaw = 0;
+  if (s_mainCamera::isInternetAvailable() && fbModule::userLoggedIn() && SocialHandler::specialMode.empty())
+    FB_Update_Record_Level();
 
   active_level->setParent(screen);
   level_flag = false;
@@ -139,6 +147,55 @@ void s_level_lock::fill_data() {
   const ObjectRef star = screen->child("star");
   if (star->childCount() > 0) setText(star->childAt(0), fmt::format("{}/{}", total, kStarsPerLab));
   send(mainCamera(), "update_Data");
+}
+
+void s_level_lock::Destory_Fb_Level() {
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const ObjectRef place = owner().findChild(fmt::format("level_{}", slot));
+    if (!place) continue;
+    if (const ObjectRef badge = place->findChild(fmt::format("FBLevelCon_{}", slot))) destroy(badge);
+  }
+}
+
+void s_level_lock::FB_Update_Record_Level() {
+  // A friend beyond the levels this game has is shown on its last one.
+  for (fbModule::FacebookFriendsData& each : fbModule::data)
+    each.level = std::min(each.level, s_mainCamera::lastLevel);
+  FB_Friend_Level_List.clear();
+  for (const fbModule::FacebookFriendsData& each : fbModule::data) {
+    if (labOf(each.level) == s_menu::episod_no && each.id != fbModule::me)
+      FB_Friend_Level_List.push_back(each.level);
+  }
+  std::ranges::sort(FB_Friend_Level_List);
+  const auto repeated = std::ranges::unique(FB_Friend_Level_List);
+  FB_Friend_Level_List.erase(repeated.begin(), repeated.end());
+  FB_CountList = 0;
+  for (int slot = 1; slot <= kSlots; ++slot) Dispaly_FB_Value(slot);
+}
+
+void s_level_lock::Dispaly_FB_Value(int child_val1) {
+  if (FB_CountList >= FB_Friend_Level_List.size()) return;
+  const int level = lastLevelOf(s_menu::episod_no - 1) + child_val1;
+  if (FB_Friend_Level_List[FB_CountList] != level) return;
+  ++FB_CountList;
+  std::vector<const fbModule::FacebookFriendsData*> there;
+  for (const fbModule::FacebookFriendsData& each : fbModule::data) {
+    if (each.level == level && each.id != fbModule::me) there.push_back(&each);
+  }
+  const ObjectRef place = owner().findChild(fmt::format("level_{}", child_val1));
+  const ObjectRef badge = place ? instantiate(kFriendBadgeTemplate, place) : ObjectRef();
+  if (!badge) return;
+  badge->setName(fmt::format("FBLevelCon_{}", child_val1));
+  showFriendPhoto(badge->child("FB_FR_Img"), *there.front());
+  const ObjectRef frame = badge->child("fbLevel");
+  if (there.size() == 1) {
+    frame->sprite()->show("Level_FB_FR1");
+  } else {
+    // Several friends: a tap on the frame lists them.
+    frame->sprite()->show("Level_FB_FR");
+    frame->setName(fmt::format("FBLevelDialog_{}", child_val1));
+    frame->collider()->setEnabled(true);
+  }
 }
 
 void s_level_lock::activeAnimation(int slot) {

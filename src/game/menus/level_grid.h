@@ -22,14 +22,21 @@ class s_level_lock : public Behaviour {
 
   void fill_data();
 
+  // The friends who have reached a level of this lab, shown on its slot.
+  void Destory_Fb_Level();
+  void FB_Update_Record_Level();
+
  private:
   void restoreMenuMusic();
   void placeSlots();
   void choosePage();
   void activeAnimation(int slot);
   Routine startAnimation(ObjectRef image);
+  void Dispaly_FB_Value(int child_val1);
 
   ObjectRef active_level;
+  std::vector<int> FB_Friend_Level_List;  // the levels of this lab that friends have reached, in order
+  std::size_t FB_CountList = 0;           // the next of them to mark
 };
 
 }  // namespace game
