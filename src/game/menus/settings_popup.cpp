@@ -79,8 +79,6 @@ s_SettingScreen::s_SettingScreen() {
   onButton("btn_blood", &s_SettingScreen::switchGore, kSwitch);
   onButton("Personalize", &s_SettingScreen::OnPersonalize, {.wait = 0});
   onBackKey(&s_SettingScreen::onClose, kQuietAtOnce);
-  // A login reports here; this popup carries no login button to relabel.
-  listen("Successfully_FBLogin", [] {});
 }
 
 // Its openers activate the whole tree after creating it, so these two are hidden at the start.
