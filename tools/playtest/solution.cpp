@@ -133,9 +133,12 @@ bool hintLetsTouchThrough() {
 }
 
 // The level starts under the power screen and its backdrop, which take the taps until they are gone.
+// By a popup. The goal banner drops over the top bar alone, and the level plays on under it.
 bool levelIsCovered() {
   const engine::ObjectRef pause = engine::find("main/gameplay_top/pause");
-  return pause && pause->active() && !tapPointOf(*pause);
+  if (!pause || !pause->active() || tapPointOf(*pause)) return false;
+  const engine::ObjectRef banner = engine::find("otherScreen/goal_achieved");
+  return !banner || !banner->active();
 }
 
 }  // namespace
