@@ -10,11 +10,13 @@
 #include "game/menus/lab_map_scroll.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
+#include "game/results/leave_level.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
+#include "game/social/social_facade.h"
 #include "game/ui/alert.h"
 #include "game/ui/buttons.h"
 #include "game/ui/screens.h"
@@ -48,6 +50,19 @@ Route routeOf(std::string_view key) {
     return prefs::episod_star[1].get() == kLabOneStars ? Route::StarsDone : Route::LabOneGrid;
   }
   return Route::PowerScreen;
+}
+
+// Logged in, the social screen that a goal asks for; none for the other social goals.
+std::string_view socialScreenFor(std::string_view key) {
+  if (!fbModule::userLoggedIn()) return "Facebook_LoginPage";
+  constexpr std::pair<std::string_view, std::string_view> kScreens[] = {
+      {"FB_invite", "MainPage_InviteFri"},
+      {"FB_askEnergy", "FB_Ask_For_Energy"},
+      {"FB_brag", "Facebook_OverAllList"},
+      {"FB_sendEnergy", "Facebook_OverAllList"},
+  };
+  const auto screen = std::ranges::find(kScreens, key, &std::pair<std::string_view, std::string_view>::first);
+  return screen == std::end(kScreens) ? "" : screen->second;
 }
 
 }  // namespace
@@ -121,7 +136,9 @@ Routine Scroller::onGo_click(ObjectRef row) {
       }
       ScreenCalled = kFromSocial;
       co_await callEpisodScreen();
-      sendOptional(sceneObject("menu"), "Facebook_LoginPage");
+      if (const std::string_view screen = socialScreenFor(key); !screen.empty()) {
+        sendOptional(sceneObject("menu"), screen);
+      }
       co_return;
     case Route::LabMap: co_await callEpisodScreen(); co_return;
     case Route::StarsDone:
@@ -182,8 +199,7 @@ Routine Scroller::callpowerScreen() {
   closePopup(screen(), kStacked);
   co_await seconds(kStacked);
   if (s_mainCamera::energy < 1) {
-    s_energy_pop_up::lastScreen = "goalScreen";
-    openPopup("prefab/energy_pop_up", kStacked);
+    offerEnergyRefill("goalScreen", kStacked);
     co_return;
   }
   s_levelPower::level_power_flag = true;
@@ -192,6 +208,10 @@ Routine Scroller::callpowerScreen() {
   if (!labMapScreen()->active()) ScreenCalled = kFromGoals;
   s_menu_scroll::do_click = inLevel() ? 2 : 1;
   if (ScreenCalled.empty()) setLabMapLive(false);
+  // Choices left on it from an earlier visit do not carry over to this level.
+  const ObjectRef power = powerScreen();
+  power->setActiveWithDescendants(true);
+  send(power, "resetAllValue");
   openPowerScreen(kStacked);
 }
 
