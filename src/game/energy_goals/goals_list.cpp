@@ -17,9 +17,11 @@
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/social/social_facade.h"
+#include "game/social/social_handler.h"
 #include "game/ui/alert.h"
 #include "game/ui/buttons.h"
 #include "game/ui/screens.h"
+#include "platform/device.h"
 
 namespace game {
 
@@ -140,7 +142,13 @@ Routine Scroller::onGo_click(ObjectRef row) {
         sendOptional(sceneObject("menu"), screen);
       }
       co_return;
-    case Route::LabMap: co_await callEpisodScreen(); co_return;
+    case Route::LabMap:
+      co_await callEpisodScreen();
+      // The maker's other games are where that goal is done.
+      if (key == "gameDownload" && s_mainCamera::isInternetAvailable()) {
+        platform::device().links().open(SocialHandler::MoreAppsUrl);
+      }
+      co_return;
     case Route::StarsDone:
       if (const ObjectRef carrier = instantiate("prefab/goal_notIntroduced")) {
         carrier->add<s_notintroducedGoal>();

@@ -39,6 +39,15 @@ class GoalsScreen : public GameTest {
     run("tap btn_goal \n wait 2");
     ASSERT_TRUE(screen());
   }
+  // Made active at once, as a start-up would.
+  void seedOneGoal(std::string_view key) {
+    sql("DELETE FROM goalInfo");
+    sql(
+        fmt::format("INSERT INTO goalInfo (id, priority, shortName, goalLimit, rewardUnit, rewardQty, name, "
+                    "goalTitle) VALUES (1, 1, '{}', 1, 2, 5, 'Unseeded', '')",
+                    key));
+    getNotCompletedCount();
+  }
   static ObjectRef screen() { return find("goalScreen(Clone)"); }
   static ObjectRef list() { return screen()->findDescendant("scroll_obj"); }
   static ObjectRef row(std::string_view name) { return list()->findDescendant(name); }
@@ -208,12 +217,7 @@ TEST_F(GoalsScreen, ASocialGoalLeadsToItsSocialScreen) {
   const auto heard = sceneObject("menu")->add<SocialScreensAsked>();
   for (const auto& [key, loggedIn, asked] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", key, loggedIn));
-    sql("DELETE FROM goalInfo");
-    sql(
-        fmt::format("INSERT INTO goalInfo (id, priority, shortName, goalLimit, rewardUnit, rewardQty, name, "
-                    "goalTitle) VALUES (1, 1, '{}', 1, 2, 5, 'Social', '')",
-                    key));
-    getNotCompletedCount();
+    seedOneGoal(key);
     std::optional<FakeSocialClient> client;
     if (loggedIn) client.emplace();
     heard->asked.clear();
@@ -228,6 +232,18 @@ TEST_F(GoalsScreen, ASocialGoalLeadsToItsSocialScreen) {
     // No social goal is seeded, so none has an icon.
     takeProblems();
   }
+}
+
+// Online, the goal of the maker's other games also opens their page.
+TEST_F(GoalsScreen, TheGoalOfOtherGamesOpensTheirPage) {
+  progress(4);
+  run("device online");
+  launchToMap();
+  seedOneGoal("gameDownload");
+  openGoals();
+  run("tap notcompleted_1/box/mainBox \n tap notcompleted_1/box/mainBox \n wait 2 \n wait for map");
+  run("expect link \"developer?id=Tolvane+Games\"");
+  takeProblems();  // the unseeded goal has no icon
 }
 
 }  // namespace
