@@ -10,14 +10,18 @@
 #include "game/menus/lab_map_scroll.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
+#include "game/results/leave_level.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
+#include "game/social/social_facade.h"
+#include "game/social/social_handler.h"
 #include "game/ui/alert.h"
 #include "game/ui/buttons.h"
 #include "game/ui/screens.h"
+#include "platform/device.h"
 
 namespace game {
 
@@ -48,6 +52,19 @@ Route routeOf(std::string_view key) {
     return prefs::episod_star[1].get() == kLabOneStars ? Route::StarsDone : Route::LabOneGrid;
   }
   return Route::PowerScreen;
+}
+
+// Logged in, the social screen that a goal asks for; none for the other social goals.
+std::string_view socialScreenFor(std::string_view key) {
+  if (!fbModule::userLoggedIn()) return "Facebook_LoginPage";
+  constexpr std::pair<std::string_view, std::string_view> kScreens[] = {
+      {"FB_invite", "MainPage_InviteFri"},
+      {"FB_askEnergy", "FB_Ask_For_Energy"},
+      {"FB_brag", "Facebook_OverAllList"},
+      {"FB_sendEnergy", "Facebook_OverAllList"},
+  };
+  const auto screen = std::ranges::find(kScreens, key, &std::pair<std::string_view, std::string_view>::first);
+  return screen == std::end(kScreens) ? "" : screen->second;
 }
 
 }  // namespace
@@ -121,9 +138,17 @@ Routine Scroller::onGo_click(ObjectRef row) {
       }
       ScreenCalled = kFromSocial;
       co_await callEpisodScreen();
-      sendOptional(sceneObject("menu"), "Facebook_LoginPage");
+      if (const std::string_view screen = socialScreenFor(key); !screen.empty()) {
+        sendOptional(sceneObject("menu"), screen);
+      }
       co_return;
-    case Route::LabMap: co_await callEpisodScreen(); co_return;
+    case Route::LabMap:
+      co_await callEpisodScreen();
+      // The maker's other games are where that goal is done.
+      if (key == "gameDownload" && s_mainCamera::isInternetAvailable()) {
+        platform::device().links().open(SocialHandler::MoreAppsUrl);
+      }
+      co_return;
     case Route::StarsDone:
       if (const ObjectRef carrier = instantiate("prefab/goal_notIntroduced")) {
         carrier->add<s_notintroducedGoal>();
@@ -182,8 +207,7 @@ Routine Scroller::callpowerScreen() {
   closePopup(screen(), kStacked);
   co_await seconds(kStacked);
   if (s_mainCamera::energy < 1) {
-    s_energy_pop_up::lastScreen = "goalScreen";
-    openPopup("prefab/energy_pop_up", kStacked);
+    offerEnergyRefill("goalScreen", kStacked);
     co_return;
   }
   s_levelPower::level_power_flag = true;

@@ -41,6 +41,8 @@ Routine returnToLevel(ObjectRef leaving) {
     co_await seconds(kCloseOrdinary);
     // Frozen by whoever opened the shop; a level that is not frozen is left as it is.
     resumeLevel();
+    // An empty cannon waits for the zombies that the open offer may grant.
+    if (!scr_CannonMove::hasZombiesLeft()) lockCannon();
   } else if (targets != 0) {
     closeIfThere(leaving, kStacked);
     co_await seconds(kStacked);

@@ -1,7 +1,9 @@
 #include "game/shops/zombie_pack_popups.h"
 
 #include "game/play/cannon.h"
+#include "game/play/level_controller.h"
 #include "game/powers/tutorial_overlay.h"
+#include "game/services/rescue_offer.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
@@ -83,6 +85,23 @@ void s_getmoreZombies::leave() {
   fadeTo(sheet, 0, {.time = kStacked, .onComplete = [sheet] { sheet->setActive(false); }});
 }
 
+void FreeRefillPopup::onEnable() { cannon_ = levelCannon(); }
+
+void FreeRefillPopup::onUpdate() {
+  if (allow_click && levelHasGone()) {
+    allow_click = false;
+    closePopup(object(), kStacked);
+    unmuteLevel();
+    return;
+  }
+  Popup::onUpdate();
+}
+
+bool FreeRefillPopup::levelHasGone() const {
+  return !cannon_ || !inLevel() || scr_MC_Play::zombiTarget < 1 ||
+         scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon;
+}
+
 s_zombieReloaded::s_zombieReloaded() {
   rayLength = 10;
   onButton("btn_reload", &s_zombieReloaded::reload, Press{.wait = 0, .punch = false, .sound = false});
@@ -91,6 +110,7 @@ s_zombieReloaded::s_zombieReloaded() {
 
 // A result panel that came first has the last word.
 void s_zombieReloaded::onEnable() {
+  FreeRefillPopup::onEnable();
   after(0.5, [this] {
     const ObjectRef winPanel = sceneObject("menu")->findChild("level_completed");
     if ((winPanel && winPanel->active()) || find("level_failed(Clone)")) destroy(object());

@@ -21,8 +21,21 @@ class s_getmoreZombies : public Popup {
   ObjectRef blackImage;  // the dimming sheet it stands in front of
 };
 
+// The free refill belongs to the level whose cannon ran dry: it goes, unanswered, when that level is decided
+// or left, so that it never stands over a result panel or another level.
+class FreeRefillPopup : public Popup {
+ public:
+  void onEnable() override;
+  void onUpdate() override;
+
+ private:
+  bool levelHasGone() const;
+
+  ObjectRef cannon_;
+};
+
 // The one free refill of five packs, the first time that the zombies run out.
-class s_zombieReloaded : public Popup {
+class s_zombieReloaded : public FreeRefillPopup {
  public:
   s_zombieReloaded();
   void onEnable() override;
@@ -36,7 +49,7 @@ class s_zombieReloaded : public Popup {
 };
 
 // Its sequel: the five packs go into use, and the lesson points at the pack button.
-class s_zombieFilled : public Popup {
+class s_zombieFilled : public FreeRefillPopup {
  public:
   s_zombieFilled();
 

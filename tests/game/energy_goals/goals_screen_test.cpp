@@ -6,10 +6,13 @@
 #include "game/powers/power_screen.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
+#include "game/shell/database_setup.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
+#include "game/social/social_data.h"
 #include "game/ui/screens.h"
 #include "support/game_test.h"
+#include "support/social_fixture.h"
 
 namespace game {
 namespace {
@@ -35,6 +38,15 @@ class GoalsScreen : public GameTest {
   void openGoals() {
     run("tap btn_goal \n wait 2");
     ASSERT_TRUE(screen());
+  }
+  // Made active at once, as a start-up would.
+  void seedOneGoal(std::string_view key) {
+    sql("DELETE FROM goalInfo");
+    sql(
+        fmt::format("INSERT INTO goalInfo (id, priority, shortName, goalLimit, rewardUnit, rewardQty, name, "
+                    "goalTitle) VALUES (1, 1, '{}', 1, 2, 5, 'Unseeded', '')",
+                    key));
+    getNotCompletedCount();
   }
   static ObjectRef screen() { return find("goalScreen(Clone)"); }
   static ObjectRef list() { return screen()->findDescendant("scroll_obj"); }
@@ -171,6 +183,67 @@ TEST_F(GoalsScreen, AGoalLeadsToWhereItCanBeDone) {
     }
   }
   EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+// What the social screens on "menu" are asked to show.
+class SocialScreensAsked : public Behaviour {
+ public:
+  SocialScreensAsked() {
+    for (const char* screen :
+         {"Facebook_LoginPage", "MainPage_InviteFri", "FB_Ask_For_Energy", "Facebook_OverAllList"})
+      listen(screen, [this, screen] { asked.push_back(screen); });
+  }
+  std::vector<std::string> asked;
+};
+
+// Logged out, every social goal leads to the login page; logged in, to the screen where it can be done.
+TEST_F(GoalsScreen, ASocialGoalLeadsToItsSocialScreen) {
+  const struct {
+    const char* key;
+    bool loggedIn;
+    const char* asked;  // none for a goal without a screen
+  } cases[] = {
+      {"FB_invite", false, "Facebook_LoginPage"},
+      {"FB_invite", true, "MainPage_InviteFri"},
+      {"FB_askEnergy", true, "FB_Ask_For_Energy"},
+      {"FB_sendEnergy", true, "Facebook_OverAllList"},
+      {"FB_likePage", true, nullptr},
+  };
+  progress(4);
+  run("device online");
+  launchToMap();
+  // The screens themselves are the social piece's, and are left out.
+  destroy(sceneObject("menu")->get<h_FBLoadData>());
+  const auto heard = sceneObject("menu")->add<SocialScreensAsked>();
+  for (const auto& [key, loggedIn, asked] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", key, loggedIn));
+    seedOneGoal(key);
+    std::optional<FakeSocialClient> client;
+    if (loggedIn) client.emplace();
+    heard->asked.clear();
+    openGoals();
+    run("tap notcompleted_1/box/mainBox \n tap notcompleted_1/box/mainBox \n wait 2");
+    EXPECT_FALSE(screen());
+    EXPECT_EQ(heard->asked, asked ? std::vector<std::string>{asked} : std::vector<std::string>{});
+    // As the social screen would when it closes.
+    s_menu_scroll::release();
+    Scroller::ScreenCalled.clear();
+    run("wait for map");
+    // No social goal is seeded, so none has an icon.
+    takeProblems();
+  }
+}
+
+// Online, the goal of the maker's other games also opens their page.
+TEST_F(GoalsScreen, TheGoalOfOtherGamesOpensTheirPage) {
+  progress(4);
+  run("device online");
+  launchToMap();
+  seedOneGoal("gameDownload");
+  openGoals();
+  run("tap notcompleted_1/box/mainBox \n tap notcompleted_1/box/mainBox \n wait 2 \n wait for map");
+  run("expect link \"developer?id=Tolvane+Games\"");
+  takeProblems();  // the unseeded goal has no icon
 }
 
 }  // namespace
