@@ -42,11 +42,19 @@ bool Player::waitUntil(const std::function<bool()>& condition, double patience) 
   return true;
 }
 
+// In view and done sliding in: a tap on a popup's button that is still on its way would miss it.
 void Player::waitFor(std::string_view name) {
-  const auto inView = [name] {
-    return std::ranges::any_of(findObjects(name), [](const ObjectRef& object) { return isInView(*object); });
+  const auto sliding = [](const ObjectRef& object) {
+    for (ObjectRef each = object; each; each = each->parent()) {
+      if (isTweening(each)) return true;
+    }
+    return false;
   };
-  if (!waitUntil(inView)) throw Error("\"{}\" did not come into view", name);
+  const auto arrived = [&] {
+    return std::ranges::any_of(findObjects(name),
+                               [&](const ObjectRef& object) { return isInView(*object) && !sliding(object); });
+  };
+  if (!waitUntil(arrived)) throw Error("\"{}\" did not come into view", name);
 }
 
 Input& Player::input() {
