@@ -135,10 +135,20 @@ void playThrough(Stage& stage, const Arguments& arguments) {
   }
 }
 
-// The ways out that a player looks for on whatever is on top, most likely first.
-constexpr const char* kWaysOut[] = {"btn_close", "btn_Close",      "btnClose", "btn_FB_Close",
-                                    "btn_back",  "btn_back_power", "btn_home", "btn_levels",
-                                    "btn_no",    "btnNo",          "btn_ok"};
+// The ways out that a player looks for on whatever is on top, most likely first. Asked whether to leave a
+// level, the player means it.
+constexpr const char* kWaysOut[] = {"p_quit_confirm(Clone)/btn_yes",
+                                    "btn_close",
+                                    "btn_Close",
+                                    "btnClose",
+                                    "btn_FB_Close",
+                                    "btn_back",
+                                    "btn_back_power",
+                                    "btn_home",
+                                    "btn_levels",
+                                    "btn_no",
+                                    "btnNo",
+                                    "btn_ok"};
 constexpr double kWayOutPatience = 90;
 
 // From wherever the game stands, back keys, answers and ways out until the lab map takes taps. A game that
