@@ -26,7 +26,7 @@ constexpr int kVideoGems = 1;
 constexpr float kCountStep = 0.01f;
 constexpr std::string_view kVideoCountClip = "coin-count";
 constexpr Vec3 kSparklesAt{-1.15f, 0, -2};
-constexpr float kBoxTextY = 0.74f;
+constexpr float kBoxTextY = 0.5f;
 constexpr Vec3 kPacksInView{-20, 0, 6};  // the template stands the packs 20 to the right
 
 constexpr Press kPackPress{.wait = 0, .lock = false, .punch = false, .sound = false};
