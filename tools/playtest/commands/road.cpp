@@ -5,6 +5,7 @@
 #include "game/play/cannon.h"
 #include "game/play/level_lifecycle.h"
 #include "game/shell/app_hub.h"
+#include "game/social/social_handler.h"
 #include "game/ui/screens.h"
 #include "playtest/command.h"
 #include "playtest/commands/level_entry.h"
@@ -21,11 +22,24 @@ bool resultPanelOffers(std::string_view button) {
   return canReach(fmt::format("level_completed/{}", button));
 }
 
+// Over the last level's panel: a keen player plays the bonus lab at once.
+constexpr const char* kPlayTheBonusLab = "authorizePopUp(Clone)/btn_yes";
+
+// The last level has a panel of its own, and the bonus lab's prompt comes over it.
+bool finalPanelIsUp() {
+  return canReach("allLevelComplete(Clone)/btn_menu") || canReach(kPlayTheBonusLab);
+}
+
+bool onTheGrid() {
+  const engine::ObjectRef grid = engine::find("menu/level_screen");
+  return grid && grid->active();
+}
+
 // From the won level's last frames to its result panel, answering what comes up on the way.
 void tapOnToResultPanel(Player& player, int level) {
   const bool reached = player.waitUntil(
       [&] {
-        if (resultPanelOffers("btn_next")) return true;
+        if (resultPanelOffers("btn_next") || finalPanelIsUp()) return true;
         if (showsText("Tap To Continue")) {
           player.tap(engine::Vec2{0, -2.5f});
         } else if (const std::optional<std::string> tap = answerPopup()) {
@@ -95,12 +109,29 @@ void playLevel(Player& player, int level) {
   tapOnToResultPanel(player, level);
 }
 
+// From the last level's panel, by the prompt that comes over it.
+void playTheBonusLabNow(Player& player) {
+  const bool reached = player.waitUntil(
+      [&] {
+        if (onTheGrid()) return true;
+        if (canReach(kPlayTheBonusLab)) {
+          player.tap(kPlayTheBonusLab);
+          player.wait(kPanelEntrySeconds);
+        }
+        return false;
+      },
+      kPanelPatience);
+  expect(reached, "the bonus lab did not open from the last level's panel:\n{}", describeScreen());
+  player.wait(kPanelEntrySeconds);
+}
+
 // By the result panel's Next, or from the map; or again from the grid, when energy was out.
 void chooseNext(Player& player, int level, bool again = false) {
+  if (finalPanelIsUp()) playTheBonusLabNow(player);
   if (resultPanelOffers("btn_next")) {
     player.tap("level_completed/btn_next");
   } else {
-    if (!again || !game::levelGridScreen()->active()) tapOnToMap(player);
+    if (!(again || level > game::SocialHandler::specialModeLevel) || !onTheGrid()) tapOnToMap(player);
     chooseLevel(player, level);
   }
 }
