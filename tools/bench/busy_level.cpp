@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
+constexpr int kFramesToPaint = 30;
+constexpr int kMapFrames = 300;
 
 double millisecondsOf(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
@@ -75,6 +77,20 @@ LevelBench::~LevelBench() {
   game::closeDatabase();
   stage_.reset();
   fs::remove_all(folder_);
+}
+
+FrameTimes LevelBench::drawMap() {
+  playtest::Player& player = stage_->player();
+  SoftwareScreen screen;
+  std::vector<double> frames;
+  for (int frame = 0; frame < kFramesToPaint + kMapFrames; ++frame) {
+    player.tick();
+    const Clock::time_point drawing = Clock::now();
+    screen.draw();
+    if (frame >= kFramesToPaint) frames.push_back(millisecondsOf(Clock::now() - drawing));
+  }
+  std::ranges::sort(frames);
+  return {frames[frames.size() / 2], frames.back()};
 }
 
 BusiestLevel LevelBench::findBusiest() {

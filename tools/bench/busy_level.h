@@ -17,6 +17,11 @@ struct LevelFigures {
   bool won = false;
 };
 
+struct FrameTimes {
+  double medianMs = 0;
+  double worstMs = 0;
+};
+
 struct BusiestLevel {
   int level = 0;
   std::size_t objects = 0;
@@ -30,6 +35,8 @@ class LevelBench {
   LevelBench(const LevelBench&) = delete;
   LevelBench& operator=(const LevelBench&) = delete;
 
+  // The lab map's frames once its pictures are painted, each after a tick. Call it first, before any level.
+  FrameTimes drawMap();
   BusiestLevel findBusiest();
   // Drawn in software at 1280x720, as a window without a graphics card would be.
   LevelFigures play(int level);

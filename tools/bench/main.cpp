@@ -54,6 +54,8 @@ class MedianKeeper : public benchmark::ConsoleReporter {
 void timeBusiestLevel() {
   platform::mountShippedResources();
   bench::LevelBench game;
+  const bench::FrameTimes map = game.drawMap();
+  fmt::print("lab map frame: median {:.1f} ms, worst {:.1f} ms\n", map.medianMs, map.worstMs);
   const bench::BusiestLevel busiest = game.findBusiest();
   fmt::print("busiest level: {} ({} objects in the world)\n", busiest.level, busiest.objects);
   bench::LevelFigures worst;
