@@ -62,13 +62,13 @@ void Sprite::draw(Canvas& canvas) const {
 }
 
 // A strip that reaches beyond the view, upright and whole rows high, is drawn one picture of a tile at a
-// time: a view of it would be up to three tiles wide, and would be painted again for each part that scrolls
-// in.
+// time: the tiles in view would make a picture up to three tiles wide, painted again as others scroll in.
 bool Sprite::drawTileByTile(Canvas& canvas, const Rect& area, Tint tint) const {
   const Frame frame = owner().frame();
   const Vec2 tile = image_->bounds.size();
   const float rows = area.size().y / tile.y;
-  const bool beyondView = area.size().x < localBounds().size().x || area.size().y < localBounds().size().y;
+  const Rect whole = frame.bounds(localBounds());
+  const bool beyondView = !canvas.view().contains(whole.min) || !canvas.view().contains(whole.max);
   if (!beyondView || frame.xAxis.y != 0 || frame.yAxis.x != 0 ||
       std::abs(rows - std::round(rows)) > kWholeRowSlack) {
     return false;
