@@ -108,6 +108,15 @@ TEST_F(RenderTest, ALongTiledStripRunsFromItsOwnEdge) {
   }
 }
 
+// Drawn a tile at a time, the last tile is cut where the strip ends.
+TEST_F(RenderTest, ALongTiledStripEndsWhereItsSizeDoes) {
+  make(R"(<Object at="-30 0"><Sprite name="tiles:stripe" size="30.35 1" tiled="true"/></Object>)");
+  shoot();
+  EXPECT_EQ(seenAt(-0.25f, 0), kBlue);
+  EXPECT_EQ(seenAt(0.1f, 0), kRed);
+  EXPECT_EQ(seenAt(0.5f, 0), kBlack);
+}
+
 TEST_F(RenderTest, TurnedEdgesHaveNoDarkFringe) {
   make(
       R"(<Object><Picture size="20 20"/><Object rotation="30"><Sprite name="test:white"/></Object></Object>)");

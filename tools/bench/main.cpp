@@ -1,5 +1,6 @@
 // What the engine adds to the cost of the physics. The aims: a tick costs at most 2.5 bare steps, and 2,000
-// inactive objects add at most 10 per cent.
+// inactive objects add at most 10 per cent. Then the busiest level, played: neither its worst tick nor its
+// start may cause a hitch that shows, which is one frame's time and six.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -8,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include "busy_level.h"
+#include "platform/installation.h"
 #include "yard.h"
 
 namespace {
@@ -17,6 +20,9 @@ constexpr int kRuns = 21;
 constexpr const char* kBareStep = "bare step";
 constexpr const char* kTick = "tick";
 constexpr const char* kCrowdedTick = "tick beside 2000 inactive objects";
+constexpr int kLevelRuns = 3;
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr double kLongestStartMs = 6 * kFrameMs;
 
 void addBenchmark(const char* name, std::function<std::unique_ptr<bench::Yard>()> makeYard) {
   const auto run = [makeYard](benchmark::State& state) {
@@ -45,6 +51,28 @@ class MedianKeeper : public benchmark::ConsoleReporter {
   std::map<std::string, double> medians;
 };
 
+void timeBusiestLevel() {
+  platform::mountShippedResources();
+  bench::LevelBench game;
+  const bench::FrameTimes map = game.drawMap();
+  fmt::print("lab map frame: median {:.1f} ms, worst {:.1f} ms\n", map.medianMs, map.worstMs);
+  const bench::BusiestLevel busiest = game.findBusiest();
+  fmt::print("busiest level: {} ({} objects in the world)\n", busiest.level, busiest.objects);
+  bench::LevelFigures worst;
+  for (int run = 1; run <= kLevelRuns; ++run) {
+    const bench::LevelFigures figures = game.play(busiest.level);
+    fmt::print(
+        "run {}: start {:.1f} ms (first frame {:.1f}), worst tick {:.2f} ms, worst tick and frame {:.1f} ms, "
+        "{}\n",
+        run, figures.startMs, figures.firstFrameMs, figures.worstTickMs, figures.worstFrameMs,
+        figures.won ? "won" : "not won");
+    worst.startMs = std::max(worst.startMs, figures.startMs);
+    worst.worstTickMs = std::max(worst.worstTickMs, figures.worstTickMs);
+  }
+  fmt::print("worst start: {:.1f} ms (at most {:.0f}), worst tick: {:.2f} ms (at most {:.1f})\n",
+             worst.startMs, kLongestStartMs, worst.worstTickMs, kFrameMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +92,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   auto& medians = reporter.medians;
-  if (medians.size() < 3) return 0;  // some were filtered out
-  fmt::print("2000 inactive objects add: {:.1f}%\n", 100 * (medians[kCrowdedTick] / medians[kTick] - 1));
-  fmt::print("tick / bare step: {:.2f}\n", medians[kTick] / medians[kBareStep]);
+  if (medians.size() == 3) {  // else some were filtered out
+    fmt::print("2000 inactive objects add: {:.1f}%\n", 100 * (medians[kCrowdedTick] / medians[kTick] - 1));
+    fmt::print("tick / bare step: {:.2f}\n", medians[kTick] / medians[kBareStep]);
+  }
+  timeBusiestLevel();
 }

@@ -48,15 +48,6 @@ void requireNoProblems(playtest::Stage& stage, std::string_view during) {
   if (!problems.empty()) throw engine::Error("{}:{}", during, problems);
 }
 
-// Script lines, as playtest runs them.
-void run(playtest::Stage& stage, const std::string& lines) {
-  std::istringstream source(lines);
-  for (const playtest::Step& step : playtest::parseScript(source, "levelcheck").steps) {
-    step.command->run(stage, step.arguments);
-    requireNoProblems(stage, step.place.substr(step.place.find(": ") + 2));
-  }
-}
-
 // Only a power in effect changes the play; the last level parks the skip at a count of its own.
 bool anyPowerIsOn() {
   using game::power_state::inEffect;
@@ -127,7 +118,9 @@ void tapAtRandom(Player& player, const Job& job, JobResult& result) {
 void play(const Job& job, const Setting& setting, JobResult& result) {
   TemporaryFolder folder;
   playtest::Stage stage(folder.path(), {.seed = job.seed});
-  run(stage, fmt::format("progress {} \n launch \n wait for map \n enter {}", job.level, job.level));
+  playtest::runLines(stage,
+                     fmt::format("progress {} \n launch \n wait for map \n enter {}", job.level, job.level),
+                     "levelcheck");
   Player& player = stage.player();
   result.par = game::currentPar();
   if (anyPowerIsOn()) throw engine::Error("a power is on as the level begins");

@@ -29,7 +29,11 @@ Player::Player(platform::Device& device, const WorldSettings& settings)
     : session_(device, settings), whim_(~settings.seed) {}
 
 void Player::tick(int count) {
-  for (int i = 0; i < count; ++i) session_.tick();
+  for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    session_.tick();
+    if (afterTick) afterTick(std::chrono::steady_clock::now() - start);
+  }
 }
 
 void Player::wait(double seconds) { tick(ticksIn(seconds)); }

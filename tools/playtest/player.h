@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ class Player {
   bool gameIsOver() const { return session_.state() == platform::Session::State::Over; }
 
   void tick(int count = 1);
+  // Called after each tick with how long it took, for timing the game.
+  std::function<void(std::chrono::nanoseconds)> afterTick;
   void wait(double seconds);
   // Returns whether it came true in time.
   bool waitUntil(const std::function<bool()>& condition, double patience = kPatienceSeconds);

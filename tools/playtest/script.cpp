@@ -1,8 +1,10 @@
 #include "playtest/script.h"
 
 #include <cctype>
+#include <sstream>
 
 #include "engine/core/strings.h"
+#include "playtest/stage.h"
 
 namespace playtest {
 namespace {
@@ -110,6 +112,17 @@ Script parseScript(std::istream& source, const std::string& fileName) {
   }
   if (script.steps.empty()) expect(script.expectedErrors[0].empty(), "{} has no command", fileName);
   return script;
+}
+
+void runLines(Stage& stage, const std::string& lines, const std::string& fileName) {
+  std::istringstream source(lines);
+  for (const Step& step : parseScript(source, fileName).steps) {
+    step.command->run(stage, step.arguments);
+    std::string problems;
+    for (const std::string& problem : stage.takeProblems()) problems += fmt::format(" [{}]", problem);
+    if (!problems.empty())
+      throw engine::Error("{}:{}", step.place.substr(step.place.find(": ") + 2), problems);
+  }
 }
 
 }  // namespace playtest

@@ -32,4 +32,10 @@ struct Script {
 // Raises an Error naming the first line that is no command.
 Script parseScript(std::istream& source, const std::string& fileName);
 
+class Stage;
+
+// Runs script lines as playtest does. A step that fails, or during which the game logs a problem, raises an
+// Error.
+void runLines(Stage& stage, const std::string& lines, const std::string& fileName);
+
 }  // namespace playtest

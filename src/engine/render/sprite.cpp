@@ -9,6 +9,11 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace {
+
+constexpr float kWholeRowSlack = 1e-3f;  // of a tile
+
+}  // namespace
 
 REGISTER_COMPONENT(Sprite);
 
@@ -52,7 +57,30 @@ void Sprite::draw(Canvas& canvas) const {
   const auto& [left, top, right, bottom] = image_->slice;
   const bool plainTiles = tiled && fill >= 1 && left + top + right + bottom == 0;
   const Rect area = plainTiles ? tilesInView(canvas.view()) : localBounds();
+  if (plainTiles && drawTileByTile(canvas, area, tint)) return;
   canvas.draw(artworkOf(*image_, area.size(), tiled), owner().frame(), area, tint, fill);
+}
+
+// A strip that reaches beyond the view, upright and whole rows high, is drawn one picture of a tile at a
+// time: the tiles in view would make a picture up to three tiles wide, painted again as others scroll in.
+bool Sprite::drawTileByTile(Canvas& canvas, const Rect& area, Tint tint) const {
+  const Frame frame = owner().frame();
+  const Vec2 tile = image_->bounds.size();
+  const float rows = area.size().y / tile.y;
+  const Rect whole = frame.bounds(localBounds());
+  const bool beyondView = !canvas.view().contains(whole.min) || !canvas.view().contains(whole.max);
+  if (!beyondView || frame.xAxis.y != 0 || frame.yAxis.x != 0 ||
+      std::abs(rows - std::round(rows)) > kWholeRowSlack) {
+    return false;
+  }
+  const Artwork artwork = artworkOf(*image_);
+  for (float top = area.max.y; top > area.min.y + tile.y * kWholeRowSlack; top -= tile.y) {
+    for (float left = area.min.x; left < area.max.x - tile.x * kWholeRowSlack; left += tile.x) {
+      const float share = std::min(1.0f, (area.max.x - left) / tile.x);
+      canvas.draw(artwork, frame, {{left, top - tile.y}, {left + tile.x, top}}, tint, share);
+    }
+  }
+  return true;
 }
 
 // A long strip of tiles is painted only as far as it is seen, from the edge of a tile on, so that one picture

@@ -8,6 +8,7 @@
 namespace engine {
 
 struct SpriteCollection;
+struct Tint;
 struct SpriteImage;
 
 // Shows one picture of a collection, with its pivot on the object.
@@ -33,6 +34,7 @@ class Sprite : public Drawable {
 
  private:
   Rect tilesInView(const Rect& view) const;
+  bool drawTileByTile(Canvas& canvas, const Rect& area, Tint tint) const;
 
   const SpriteImage* image_ = nullptr;
   const SpriteCollection* collection_ = nullptr;  // of the last picture shown

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
+#include <vector>
 
 #include "engine/resources/sprite_library.h"
 
@@ -13,14 +15,36 @@ namespace {
 
 constexpr float kUnnoticedStretch = 1.15f;
 constexpr float kMostPixelsToSqueeze = 1e6f;
+constexpr int kPixelsPerBand = 1 << 17;
+constexpr int kMostBands = 8;
 
-Bitmap rasterise(const SpriteImage& image, PixelSize size) {
-  const std::string svg = image.toSvg(size);
+Bitmap rasteriseSvg(const SpriteImage& image, const std::string& svg) {
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 0, 0);
   SDL_RWclose(source);
   if (!surface) throw Error("cannot draw the sprite \"{}\": {}", image.name, IMG_GetError());
   return Bitmap::take(surface);
+}
+
+// A big picture, such as a backdrop, would take a painter alone several frames' time: it is painted in bands
+// side by side. The bands meet on whole rows, where the rasteriser samples as it would in one piece.
+Bitmap rasterise(const SpriteImage& image, PixelSize size) {
+  const int bands = std::min(kMostBands, size.x * size.y / kPixelsPerBand);
+  if (bands < 2) return rasteriseSvg(image, image.toSvg(size));
+  std::vector<std::future<Bitmap>> painted;
+  for (int band = 0; band < bands; ++band) {
+    const int first = size.y * band / bands, next = size.y * (band + 1) / bands;
+    painted.push_back(std::async(std::launch::async, [&image, size, first, next] {
+      return rasteriseSvg(image, image.toSvg(size, first, next - first));
+    }));
+  }
+  Bitmap whole(size);
+  int row = 0;
+  for (std::future<Bitmap>& band : painted) {
+    const Bitmap part = band.get();
+    for (int y = 0; y < part.height; ++y, ++row) std::copy_n(&part.at(0, y), part.width, &whole.at(0, row));
+  }
+  return whole;
 }
 
 // The rasteriser cannot stretch a stroke, so a distorted picture is drawn in proportion and then squeezed.

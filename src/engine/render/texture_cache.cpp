@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -14,6 +15,9 @@ constexpr int kLongestSide = 4094;  // with its border, what every graphics card
 constexpr int kFramesToSettle = 5;
 constexpr int kFramesKept = 600;
 constexpr int kFramesBetweenSweeps = 60;
+// What was not drawn in the last frame is kept only up to about a screenful, so that a screen that has gone
+// gives its pictures back before the next one has painted all of its own.
+constexpr std::size_t kUnseenBytesKept = 4 << 20;
 // A stand-in may be this much smaller or larger than it is seen before it blurs or shimmers.
 constexpr float kSmallestStandIn = 0.75f;
 constexpr float kLargestStandIn = 2;
@@ -24,7 +28,24 @@ bool canStandIn(PixelSize size, PixelSize seen) {
   return std::min(ratio.x, ratio.y) >= kSmallestStandIn && std::max(ratio.x, ratio.y) <= kLargestStandIn;
 }
 
+Painting paintBordered(const Artwork& artwork, PixelSize size) {
+  const Bitmap bitmap = artwork.paint(size);
+  return {bitmap.withSoftBorder(), bitmap.opaque()};
+}
+
+// What cannot be painted stays clear, so that it is reported once and not in every frame. A failure on
+// another thread is reported from this one.
+Painting paintedOrClear(const std::function<Painting()>& painted, PixelSize size) {
+  Painting painting;
+  if (!guarded([&] { painting = painted(); })) painting = {Bitmap(size).withSoftBorder(), false};
+  return painting;
+}
+
 }  // namespace
+
+std::size_t Texture::bytes() const {
+  return static_cast<std::size_t>(size.x + 2) * (size.y + 2) * sizeof(Pixel) * (keepsBitmap ? 2 : 1);
+}
 
 void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
@@ -73,20 +94,18 @@ Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize siz
   texture.size = size;
   texture.lastUsed = frame_;
   if (artwork.paintsAnywhere) {
-    texture.painting = std::async(std::launch::async, artwork.paint, size);
+    // The border too, so that only one copy of the pixels waits for the frame's end.
+    texture.painting = std::async(std::launch::async, paintBordered, artwork, size);
     painting_.push_back(&texture);
   } else {
-    store(texture, [&] { return artwork.paint(size); });
+    store(texture, paintedOrClear([&] { return paintBordered(artwork, size); }, size));
   }
   return texture;
 }
 
-void TextureCache::store(Texture& texture, const std::function<Bitmap()>& painted) {
-  // What cannot be painted stays clear, so that it is reported once and not in every frame.
-  Bitmap bitmap;
-  if (!guarded([&] { bitmap = painted(); })) bitmap = Bitmap(texture.size);
-  texture.opaque = bitmap.opaque();
-  bitmap = bitmap.withSoftBorder();
+void TextureCache::store(Texture& texture, Painting painting) {
+  texture.opaque = painting.opaque;
+  Bitmap& bitmap = painting.bordered;
 
   texture.handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
                                          bitmap.width, bitmap.height));
@@ -100,7 +119,7 @@ void TextureCache::store(Texture& texture, const std::function<Bitmap()>& painte
 
 void TextureCache::finishPainting() {
   for (Texture* texture : std::exchange(painting_, {})) {
-    store(*texture, [&] { return texture->painting.get(); });
+    store(*texture, paintedOrClear([&] { return texture->painting.get(); }, texture->size));
   }
 }
 
@@ -110,9 +129,30 @@ void TextureCache::clear() {
 }
 
 void TextureCache::endFrame() {
-  if (++frame_ % kFramesBetweenSweeps != 0) return;
+  const bool sweep = ++frame_ % kFramesBetweenSweeps == 0;
+  // The least recently drawn go first, and of those the largest.
+  std::vector<std::pair<const Texture*, std::size_t>> unseen;
+  std::size_t unseenBytes = 0;
+  for (const auto& [key, entry] : entries_) {
+    for (const Texture& texture : entry.textures) {
+      if (texture.lastUsed >= frame_ - 1) continue;
+      unseen.emplace_back(&texture, texture.bytes());
+      unseenBytes += texture.bytes();
+    }
+  }
+  if (!sweep && unseenBytes <= kUnseenBytesKept) return;
+  std::ranges::sort(unseen, [](const auto& a, const auto& b) {
+    return std::pair(a.first->lastUsed, b.second) < std::pair(b.first->lastUsed, a.second);
+  });
+  std::unordered_set<const Texture*> dropped;
+  for (const auto& [texture, bytes] : unseen) {
+    if (unseenBytes <= kUnseenBytesKept && frame_ - texture->lastUsed <= kFramesKept) break;
+    dropped.insert(texture);
+    unseenBytes -= bytes;
+  }
+  if (dropped.empty()) return;
   for (auto& [key, entry] : entries_) {
-    entry.textures.remove_if([&](const Texture& texture) { return frame_ - texture.lastUsed > kFramesKept; });
+    entry.textures.remove_if([&](const Texture& texture) { return dropped.contains(&texture); });
   }
   std::erase_if(entries_, [](const auto& entry) { return entry.second.textures.empty(); });
 }

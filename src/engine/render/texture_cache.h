@@ -29,6 +29,12 @@ struct TextureDeleter {
 };
 using TexturePointer = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
+// An artwork's pixels inside their soft border, ready for a texture.
+struct Painting {
+  Bitmap bordered;
+  bool opaque = false;
+};
+
 // An artwork at one size, inside a soft border.
 struct Texture {
   PixelSize size;  // without the border
@@ -37,7 +43,9 @@ struct Texture {
   Bitmap bitmap;  // kept only for turning by hand
   bool keepsBitmap = false;
   int64_t lastUsed = 0;
-  std::future<Bitmap> painting;  // on another thread, until finishPainting
+  std::future<Painting> painting;  // on another thread, until finishPainting
+
+  std::size_t bytes() const;  // with its border
 };
 
 // Paints artworks at the size at which they are seen. While that size is changing, a near one stands in.
@@ -71,7 +79,7 @@ class TextureCache {
   Texture& choose(Entry& entry, const Artwork& artwork, PixelSize seen);
   bool hasSettled(Entry& entry, PixelSize size) const;
   Texture& paint(Entry& entry, const Artwork& artwork, PixelSize size);
-  void store(Texture& texture, const std::function<Bitmap()>& painted);
+  void store(Texture& texture, Painting painting);
 
   SDL_Renderer* renderer_;
   bool still_;

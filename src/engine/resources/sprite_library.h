@@ -28,6 +28,8 @@ struct SpriteImage {
 
   // A self-contained SVG document of this picture at that size, in the subset that the rasteriser reads.
   std::string toSvg(Vec2 pixels) const;
+  // Only the rows from `firstRow` on, of the picture at that size, so that bands can be painted side by side.
+  std::string toSvg(Vec2 pixels, int firstRow, int rows) const;
 };
 
 // One file of sprites/.

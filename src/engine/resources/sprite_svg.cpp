@@ -9,15 +9,17 @@ constexpr int kDeepestUse = 16;
 
 class SvgWriter {
  public:
-  std::string write(const SpriteImage& image, Vec2 pixels) {
+  std::string write(const SpriteImage& image, Vec2 pixels, float firstRow, float rows) {
     const Vec2 size = image.bounds.size() * kSvgUnitsPerWorldUnit;
     const Vec2 corner = Vec2(image.bounds.min.x, -image.bounds.max.y) * kSvgUnitsPerWorldUnit;
+    const float unitsPerRow = size.y / pixels.y;
     writeGroup(*image.symbol, {image.collection, "#ffffff", 1, 0});
     return fmt::format(
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{6}" height="{7}" viewBox="0 0 {0} {1}")svg"
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{6}" height="{7}" viewBox="0 {8} {0} {1}")svg"
         R"svg( preserveAspectRatio="none">)svg"
         R"svg(<defs>{2}</defs><g transform="translate({3} {4})">{5}</g></svg>)svg",
-        size.x, size.y, gradients_, -corner.x, -corner.y, body_, pixels.x, pixels.y);
+        size.x, rows * unitsPerRow, gradients_, -corner.x, -corner.y, body_, pixels.x, rows,
+        firstRow * unitsPerRow);
   }
 
  private:
@@ -127,6 +129,10 @@ class SvgWriter {
 
 }  // namespace
 
-std::string SpriteImage::toSvg(Vec2 pixels) const { return SvgWriter().write(*this, pixels); }
+std::string SpriteImage::toSvg(Vec2 pixels) const { return SvgWriter().write(*this, pixels, 0, pixels.y); }
+
+std::string SpriteImage::toSvg(Vec2 pixels, int firstRow, int rows) const {
+  return SvgWriter().write(*this, pixels, static_cast<float>(firstRow), static_cast<float>(rows));
+}
 
 }  // namespace engine

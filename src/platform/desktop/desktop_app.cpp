@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_app.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <random>
@@ -23,9 +24,15 @@ void tellPlayer(std::string_view reason, const std::filesystem::path& dataFolder
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Grimsprawl", text.c_str(), nullptr);
 }
 
+// Pictures come and go by the megabyte. Left to itself, malloc raises this threshold as big blocks are freed
+// and then serves them from heaps that it seldom gives back, so the game would keep what every screen ever
+// needed.
+constexpr int kOwnMappingFrom = 128 * 1024;
+
 }  // namespace
 
 int runDesktopApp(int argc, const char* const* argv, const std::function<void()>& launch) {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
   std::optional<Settings> settings;
   try {
     mountShippedResources();

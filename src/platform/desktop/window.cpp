@@ -90,9 +90,12 @@ void Window::handle(const SDL_Event& event, Session& session) {
     case SDL_QUIT: session.quit(); break;  // also SIGTERM and SIGINT
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: session.pause(); break;
+        // Some desktops only hide a minimised window, and a hidden one is as unseen.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: session.pause(); break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: session.resume(); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: session.resume(); break;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:

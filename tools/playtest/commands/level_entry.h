@@ -19,6 +19,9 @@ void chooseLevel(Player& player, int level);
 // level. Raises an Error if none of that comes. Returns whether a lesson card held the cannon on the way.
 bool tapOnUntilArmed(Player& player, int level);
 
+// Builds level N at once, as `enter` does, leaving a level that is being played first. It runs no tick after.
+void buildLevel(Player& player, int level);
+
 // The tap that a player keen to get on gives the popup on top, if one is waiting for a tap.
 std::optional<std::string> answerPopup();
 

@@ -14,16 +14,9 @@
 #include "playtest/solution.h"
 
 namespace playtest {
-namespace {
 
-using game::scr_CannonMove;
-using game::scr_MC_Play;
-using game::SocialHandler;
-
-void enter(Stage& stage, const Arguments& arguments) {
-  Player& player = stage.player();
-  const int level = arguments.integer(0);
-  if (arguments.has(1)) engine::resources::substitute(game::levelResourcePath(level), arguments.text(1));
+void buildLevel(Player& player, int level) {
+  using game::SocialHandler;
   if (game::inLevel()) {
     game::clearLevel();
     // As leaving by a panel would, which takes the shared backdrop down.
@@ -35,7 +28,19 @@ void enter(Stage& stage, const Arguments& arguments) {
   // What the power screen would have read on the way in.
   game::s_levelPower::loadLevelPowers(level);
   game::beginLevel();
-  player.wait(kSetUpSeconds);
+}
+
+namespace {
+
+using game::scr_CannonMove;
+using game::scr_MC_Play;
+using game::SocialHandler;
+
+void enter(Stage& stage, const Arguments& arguments) {
+  const int level = arguments.integer(0);
+  if (arguments.has(1)) engine::resources::substitute(game::levelResourcePath(level), arguments.text(1));
+  buildLevel(stage.player(), level);
+  stage.player().wait(kSetUpSeconds);
 }
 
 void level(Stage& stage, const Arguments& arguments) {
