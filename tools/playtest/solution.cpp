@@ -35,6 +35,12 @@ std::optional<double> parseTime(std::string_view word) {
 
 double now() { return engine::world().time(); }
 
+// A shot's moment is a sum of seconds that can land a rounding error past its tick; that must not make the
+// shot a tick late, or a level's play would hang on the time it was begun at.
+constexpr double kRounding = 1e-6;
+
+bool hasCome(double moment) { return now() >= moment - kRounding; }
+
 bool lessonHoldsTheCannon() {
   if (const auto lesson = engine::findFirst<game::scr_Instructions>()) return lesson->allowClick;
   if (const auto lesson = engine::findFirst<game::s_powerInstructions>()) return lesson->allowClick;
@@ -46,7 +52,7 @@ bool decided() { return levelIsWon() || levelIsLost() || scr_MC_Play::zombiTarge
 
 // Ticks until `moment`, or until the level is decided.
 void waitUntilTime(Player& player, double moment) {
-  player.waitUntil([&] { return now() >= moment || decided(); }, std::max(0.0, moment - now()) + 1);
+  player.waitUntil([&] { return hasCome(moment) || decided(); }, std::max(0.0, moment - now()) + 1);
 }
 
 // The error of one tap: anywhere in a disc, and early or late.
@@ -193,7 +199,7 @@ SolutionRun playSolution(Player& player, const Solution& solution,
 
     const bool last = next + 1 == shots.size();
     if (last) {
-      player.waitUntil([&] { return decided() || (cannonIsArmed() && now() >= firedAt + kLastShotWindow); },
+      player.waitUntil([&] { return decided() || (cannonIsArmed() && hasCome(firedAt + kLastShotWindow)); },
                        kLastShotWindow + Player::kPatienceSeconds);
     } else {
       due = clockAt + shots[next + 1].time - shots[next].time + drawSlip(sloppiness).time;

@@ -154,3 +154,46 @@ TEST(PhysicsReplayTest, TheSameSeedAndInputGiveTheSameStateAndTheSameOrderOfCont
 }
 
 }  // namespace
+
+namespace {
+
+using engine::ObjectRef;
+using engine::Vec2;
+
+class PhysicsHistoryTest : public PhysicsTest {
+ protected:
+  // A heap that settles otherwise if its contacts are solved in another order; it is gone afterwards.
+  std::vector<Vec2> settleAHeap() {
+    std::vector<ObjectRef> heap;
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 5; ++column) {
+        const Vec2 point{0.37f * static_cast<float>(column) + 0.11f * static_cast<float>(row),
+                         0.3f + 0.6f * row};
+        heap.push_back(place("piece", point, row % 2 ? R"(<Body/><Box size="0.4 0.3"/>)" : kBall));
+      }
+    }
+    heap.front()->body()->setVelocity({6, 0});
+    runFor(2);
+    std::vector<Vec2> points;
+    for (const ObjectRef& piece : heap) points.emplace_back(piece->position());
+    for (const ObjectRef& piece : heap) engine::destroy(piece);
+    tick();
+    return points;
+  }
+};
+
+// As one level follows another: what the last one had must not change how the next one plays.
+TEST_F(PhysicsHistoryTest, AHeapSettlesTheSameAfterOtherBodiesCameAndWent) {
+  makeFloor();
+  const std::vector<Vec2> first = settleAHeap();
+
+  std::vector<ObjectRef> others;
+  for (int n = 0; n < 9; ++n) others.push_back(makeFigure({0.9f * static_cast<float>(n) - 4, 1.5f}));
+  runFor(1);
+  for (auto other = others.rbegin(); other != others.rend(); ++other) engine::destroy(*other);
+  tick();
+
+  EXPECT_EQ(settleAHeap(), first);
+}
+
+}  // namespace

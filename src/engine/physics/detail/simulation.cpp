@@ -18,15 +18,32 @@ constexpr float kBulletSpeed = 4;
 
 }  // namespace
 
-Simulation::Simulation() : box2d_({0, -kGravity}) {
-  box2d_.SetContactFilter(&filter_);
-  box2d_.SetContactListener(&contacts_);
-  box2d_.SetAutoClearForces(false);
+Simulation::Simulation() { makeWorld(); }
+
+void Simulation::makeWorld() {
+  box2d_ = std::make_unique<b2World>(b2Vec2{0, -kGravity});
+  box2d_->SetContactFilter(&filter_);
+  box2d_->SetContactListener(&contacts_);
+  box2d_->SetAutoClearForces(false);
   const b2BodyDef ground;
-  ground_ = box2d_.CreateBody(&ground);
+  ground_ = box2d_->CreateBody(&ground);
+  hadBodies_ = false;
+}
+
+// Box2D's pools and proxy numbers remember every body it had, and they decide the order in which contacts
+// are solved. Once the last body is gone (a level cleared), the colliders left are laid into a new world, so
+// that the next level plays the same whatever was played before it.
+void Simulation::startAfresh() {
+  std::vector<Collider*> kept;
+  for (auto& [serial, collider] : colliders_) kept.push_back(&collider.collider());
+  colliders_.clear();
+  makeWorld();
+  for (Collider* collider : kept) add(*collider);
+  bodiesCameOrWent_ = true;
 }
 
 void Simulation::step() {
+  if (hadBodies_ && bodies_.empty() && joints_.empty()) startAfresh();
   readScene();
   const int substeps = prepareSubsteps();
   const float seconds = kTickSeconds / static_cast<float>(substeps);
@@ -38,14 +55,14 @@ void Simulation::step() {
     advance(seconds / 2);
     advance(seconds / 2);
   }
-  box2d_.ClearForces();
-  contacts_.noteLastingContacts(box2d_);
+  box2d_->ClearForces();
+  contacts_.noteLastingContacts(*box2d_);
   writeScene();
   contacts_.deliver();
 }
 
 void Simulation::advance(float seconds) {
-  box2d_.Step(seconds, kVelocityIterations, kPositionIterations);
+  box2d_->Step(seconds, kVelocityIterations, kPositionIterations);
   for (const ColliderProxy* trigger : triggers_) contacts_.noteOverlaps(*trigger, filter_);
 }
 
@@ -68,7 +85,7 @@ void Simulation::readScene() {
 
 int Simulation::prepareSubsteps() {
   float topSpeed = 0;
-  for (b2Body* body = box2d_.GetBodyList(); body; body = body->GetNext()) {
+  for (b2Body* body = box2d_->GetBodyList(); body; body = body->GetNext()) {
     // Debris that can touch nothing must not change how the rest is stepped.
     if (!body->IsAwake() || (!body->GetFixtureList() && !body->GetJointList())) continue;
     const float speed = body->GetLinearVelocity().Length();
@@ -94,8 +111,8 @@ void Simulation::setLayersMeet(int first, int second, bool meet) {
 }
 
 void Simulation::add(Body& body) {
-  bodies_.try_emplace(body.serial(), box2d_, body.owner(), &body);
-  bodiesCameOrWent_ = true;
+  bodies_.try_emplace(body.serial(), *box2d_, body.owner(), &body);
+  bodiesCameOrWent_ = hadBodies_ = true;
 }
 
 void Simulation::remove(Body& body) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/detail/contact_tracker.h"
@@ -25,10 +26,12 @@ class Simulation {
   void remove(Joint& joint) { joints_.erase(joint.serial()); }
 
   BodyProxy* find(Ref<Body> body);
-  b2World& box2d() { return box2d_; }
+  b2World& box2d() { return *box2d_; }
   b2Body& ground() { return *ground_; }
 
  private:
+  void makeWorld();
+  void startAfresh();
   void readScene();
   int prepareSubsteps();
   void advance(float seconds);
@@ -36,7 +39,7 @@ class Simulation {
 
   ContactFilter filter_;
   ContactTracker contacts_;
-  b2World box2d_;
+  std::unique_ptr<b2World> box2d_;
   b2Body* ground_;
   // By serial, so that every run walks them in the same order.
   std::map<uint64_t, BodyProxy> bodies_;
@@ -45,6 +48,7 @@ class Simulation {
   std::vector<BodyProxy*> ancestorsFirst_;
   std::vector<const ColliderProxy*> triggers_;
   bool bodiesCameOrWent_ = false;
+  bool hadBodies_ = false;  // since the world was made
 };
 
 }  // namespace engine
