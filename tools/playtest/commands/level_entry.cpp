@@ -25,6 +25,8 @@ namespace {
 using game::scr_MC_Play;
 using game::SocialHandler;
 
+constexpr const char* kSettling = "the strip slides or redraws itself";
+
 // The grid taps a level through the menu hub's dispatch; until it has its buttons, this does what that tap
 // does.
 void dispatchGridTap(int level) {
@@ -81,15 +83,24 @@ std::optional<std::string> nextTap(int level) {
 
 }  // namespace
 
-// Live, uncovered, and at rest: a tap on a lab while the strip slides would land elsewhere.
-bool mapTakesTaps() {
+// What keeps the lab map from taking a tap, or nothing when it takes one. Live, uncovered, and at rest: a
+// tap on a lab while the strip slides would land elsewhere.
+std::optional<std::string> whyMapTakesNoTaps() {
   const auto map = engine::findFirst<game::s_menu_scroll>();
-  const bool covered =
-      engine::find("loadScreen") || engine::find("curtain") || game::s_menu_scroll::pop_up_Flag;
-  const bool settled = map && !engine::isTweening(map->object()) && !game::s_menu::episod_rays &&
-                       !game::s_menu_scroll::menu_flag;
-  return map && map->live() && !covered && settled && game::s_menu_scroll::do_click == 0;
+  if (!map || !map->live()) return "the map is not live";
+  for (const char* cover : {"loadScreen", "curtain"}) {
+    if (engine::find(cover)) return fmt::format("{} covers it", cover);
+  }
+  if (game::s_menu_scroll::pop_up_Flag) return "a popup covers it";
+  if (engine::isTweening(map->object()) || game::s_menu::episod_rays || game::s_menu_scroll::menu_flag)
+    return kSettling;
+  if (game::s_menu_scroll::do_click != 0) return "its click lock is held";
+  return std::nullopt;
 }
+
+bool mapTakesTaps() { return !whyMapTakesNoTaps(); }
+
+bool mapIsSettling() { return whyMapTakesNoTaps() == kSettling; }
 
 bool canReach(std::string_view name) {
   return std::ranges::any_of(findObjects(name), [](const engine::ObjectRef& object) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "playtest/player.h"
@@ -8,6 +10,9 @@
 namespace playtest {
 
 bool mapTakesTaps();
+// Shown and uncovered, but still sliding or redrawing: in a moment it takes taps.
+bool mapIsSettling();
+std::optional<std::string> whyMapTakesNoTaps();
 bool canReach(std::string_view name);
 
 // From the lab map, the grid or a level: choose level N as its button does, up to the power screen or what it

@@ -191,6 +191,8 @@ void leaveToMap(Stage& stage, const Arguments&) {
   const bool reached = player.waitUntil(
       [&] {
         if (mapTakesTaps()) return true;
+        // The back key on the map quits the game.
+        if (mapIsSettling()) return false;
         if (const std::optional<std::string> answer = answerPopup()) {
           lastTap = *answer;
         } else if (const auto way = std::ranges::find_if(kWaysOut, canReach); way != std::end(kWaysOut)) {
@@ -206,7 +208,8 @@ void leaveToMap(Stage& stage, const Arguments&) {
         return false;
       },
       kWayOutPatience);
-  expect(reached, "no way led back to the lab map; the last tap was on {}:\n{}", lastTap, describeScreen());
+  expect(reached, "no way led back to the lab map ({}); the last tap was on {}:\n{}",
+         whyMapTakesNoTaps().value_or("it takes taps now"), lastTap, describeScreen());
 }
 
 const CommandTable kCommands{
