@@ -59,6 +59,17 @@ class LevelTest : public GameTest {
   // Waits for the cannon, then taps so that the aim marker stands there.
   void shoot(engine::Vec2 marker) { run(fmt::format("shoot {} {}", marker.x, marker.y)); }
 
+  // Where a zombie's parts, weighed together, are.
+  static engine::Vec2 massCentre(engine::ObjectRef zombie) {
+    engine::Vec2 moment{0};
+    float mass = 0;
+    for (const auto& body : zombie->getAllInTree<engine::Body>()) {
+      moment += body->owner().frame().point(body->centreOfMass) * body->mass;
+      mass += body->mass;
+    }
+    return moment / mass;
+  }
+
   // Stands in for a resource, or adds one, as "templates/LC_Objects/probe". A new file each time, as the
   // engine parses a file only once.
   void replaceResource(std::string_view path, std::string_view content) {

@@ -233,26 +233,9 @@ void s_menu_scroll::tapFriendCount(ObjectRef marker) {
 void s_menu_scroll::readTouch() {
   const std::optional<Touch>& touch = input().touch();
   if (!touch) return;
-  if (!s_goal::goal_active && !pop_up_Flag) {
-    switch (touch->phase) {
-      case TouchPhase::Began: startPos = endPos = touch->screenPoint; break;
-      case TouchPhase::Moved:
-        endPos = touch->screenPoint;
-        doSwipe = true;
-        break;
-      case TouchPhase::Ended:
-        if (doSwipe && std::abs(startPos.x - endPos.x) > kSwipePixels) {
-          swipeDirection = startPos.x - endPos.x > 0 ? -1 : 1;
-          swipe_func(swipeDirection);
-        } else {
-          tap(touch->point);
-        }
-        removeZeroEnergyHint();
-        doSwipe = false;
-        break;
-      case TouchPhase::Stationary: break;
-    }
-  }
+  const auto step = [&] { swipe_func(swipe.swipeDirection); };
+  if (!s_goal::goal_active && !pop_up_Flag && swipe.follow(*touch, step, [&] { tap(touch->point); }))
+    removeZeroEnergyHint();
   if (labMapScreen()->active() && s_mainCamera::energy == 0 && zeroEnergyHint()) {
     prefs::zeroEnergyHint.set(2);
     removeZeroEnergyHint();
@@ -269,7 +252,7 @@ void s_menu_scroll::tap(Vec2 point) {
 }
 
 void s_menu_scroll::swipe_func(float swipe_Direction) {
-  if (!doSwipe) return;
+  if (!swipe.doSwipe) return;
   const bool toTheRight = swipe_Direction > 0;
   const auto page = std::ranges::find_if(kPages, [&](const Page& each) {
     return sameWindow(each.window, {min_drag, max_drag});

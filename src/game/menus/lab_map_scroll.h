@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common.h"
+#include "game/ui/swipe.h"
 
 namespace game {
 
@@ -21,7 +22,6 @@ class s_menu_scroll : public Behaviour {
   }
 
   // A swipe is a horizontal move of more than this, in pixels.
-  static constexpr float kSwipePixels = 20;
 
   // The window of strip positions the map is paging through: the bounds name it.
   float min_drag = -7.1f;
@@ -57,10 +57,7 @@ class s_menu_scroll : public Behaviour {
   void checkScorllGoal();
   void tapFriendCount(ObjectRef marker);
 
-  bool doSwipe = false;
-  Vec2 startPos;
-  Vec2 endPos;
-  float swipeDirection = -1;
+  SwipeTracker swipe{.swipeDirection = -1};
   std::string sendMsgLabLock;  // the friends-data request waiting for an answer
 };
 

@@ -48,7 +48,7 @@ void s_level::showPage(int page, float time) {
 }
 
 void s_level::onStart() {
-  doSwipe = false;
+  swipe.doSwipe = false;
   s_menu_scroll::do_click = 0;
 }
 
@@ -64,23 +64,8 @@ void s_level::onUpdate() {
 void s_level::readTouch() {
   const std::optional<Touch>& touch = input().touch();
   if (!touch) return;
-  switch (touch->phase) {
-    case TouchPhase::Began: startPos = endPos = touch->screenPoint; break;
-    case TouchPhase::Moved:
-      endPos = touch->screenPoint;
-      doSwipe = true;
-      break;
-    case TouchPhase::Ended:
-      if (doSwipe && std::abs(startPos.x - endPos.x) > s_menu_scroll::kSwipePixels) {
-        swipeDirection = startPos.x - endPos.x > 0 ? -1 : 1;
-        swipe_func(swipeDirection);
-      } else {
-        tap(touch->point);
-      }
-      doSwipe = false;
-      break;
-    case TouchPhase::Stationary: break;
-  }
+  swipe.follow(
+      *touch, [&] { swipe_func(swipe.swipeDirection); }, [&] { tap(touch->point); });
 }
 
 void s_level::tap(Vec2 point) {
@@ -102,9 +87,9 @@ void s_level::tap(Vec2 point) {
 }
 
 void s_level::swipe_func(float) {
-  if (!doSwipe || s_menu_scroll::pop_up_Flag) return;
-  if (swipeDirection == -1) showPage(2, kSwipeTime);
-  if (swipeDirection == 1) showPage(1, kSwipeTime);
+  if (!swipe.doSwipe || s_menu_scroll::pop_up_Flag) return;
+  if (swipe.swipeDirection == -1) showPage(2, kSwipeTime);
+  if (swipe.swipeDirection == 1) showPage(1, kSwipeTime);
 }
 
 Routine s_level::on_next_tap(ObjectRef button, int temp) {

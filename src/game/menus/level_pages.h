@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common.h"
+#include "game/ui/swipe.h"
 
 namespace game {
 
@@ -23,10 +24,7 @@ class s_level : public Behaviour {
   void tap(Vec2 point);
   Routine on_next_tap(ObjectRef button, int temp);
 
-  bool doSwipe = false;
-  Vec2 startPos;
-  Vec2 endPos;
-  float swipeDirection = 1;
+  SwipeTracker swipe{.swipeDirection = 1};
 };
 
 }  // namespace game

@@ -7,16 +7,6 @@
 namespace game {
 namespace {
 
-Vec2 massCentre(ObjectRef zombie) {
-  Vec2 moment{0};
-  float mass = 0;
-  for (const auto& body : zombie->getAllInTree<Body>()) {
-    moment += body->owner().frame().point(body->centreOfMass) * body->mass;
-    mass += body->mass;
-  }
-  return moment / mass;
-}
-
 class Flight : public LevelTest {
  protected:
   // A floor, and a wall to its right.

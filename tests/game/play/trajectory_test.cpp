@@ -7,16 +7,6 @@
 namespace game {
 namespace {
 
-Vec2 massCentre(ObjectRef zombie) {
-  Vec2 moment{0};
-  float mass = 0;
-  for (const auto& body : zombie->getAllInTree<Body>()) {
-    moment += body->owner().frame().point(body->centreOfMass) * body->mass;
-    mass += body->mass;
-  }
-  return moment / mass;
-}
-
 float distanceToPath(Vec2 point, const std::vector<Vec2>& path) {
   float nearest = 1e9f;
   for (size_t i = 1; i < path.size(); ++i) {
