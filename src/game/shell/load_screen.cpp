@@ -36,6 +36,7 @@ constexpr const char* kTips[] = {
 };
 
 void storeLaunchSettings() {
+  // As offered already, so the free refill never comes up: an energy shortage opens the energy popup.
   prefs::ReloadEnergy.set("true");
   prefs::fb_once_showed_Done.set(1);
   prefs::GPGS_status.set("logged_in");
