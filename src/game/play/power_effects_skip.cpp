@@ -40,9 +40,8 @@ Routine CannonPowers::levelSkipStuff() {
   gun.allowForCalTouch = false;
   if (power_state::inEffect(scr_CannonMove::trj_power)) destroy(owner().findChild("p_trjLine"));
   if (scr_CannonMove::ghost_power >= 1) {
-    if (const ObjectRef beam = owner().findChild("a_GhostLine")) {
-      destroy(beam);
-      stop("ghostZombieAnim");
+    if (owner().findChild("a_GhostLine")) {
+      gun.dropGhostLine();
       init_powers(0, button("btnPowGZ"), ghost_gems);
       gun.showZombieHead();
     }
