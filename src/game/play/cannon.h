@@ -67,7 +67,7 @@ class scr_CannonMove : public Behaviour {
   // out.
   Routine allowForTouch();
   void cancelOutOfZombies() { stop("checkForZeroVelo"); }
-  // Disarms a ghost zombie that will not be fired: its beam, its shot and its sound go.
+  // Disarms a ghost zombie that will not be fired, if one is armed: its beam, its shot and its sound go.
   void dropGhostLine();
 
   // The zombie-pack button: cannon_zombie_pack.cpp. The tap comes from the release on the button.
