@@ -67,6 +67,8 @@ class scr_CannonMove : public Behaviour {
   // out.
   Routine allowForTouch();
   void cancelOutOfZombies() { stop("checkForZeroVelo"); }
+  // Disarms a ghost zombie that will not be fired, if one is armed: its beam, its shot and its sound go.
+  void dropGhostLine();
 
   // The zombie-pack button: cannon_zombie_pack.cpp. The tap comes from the release on the button.
   Routine zombiePackButtonClickStuff(ObjectRef button);
@@ -108,7 +110,6 @@ class scr_CannonMove : public Behaviour {
   Routine bonusZombieAnimation2();
   Routine scoreAnimation();
   ObjectRef gatherForBonus();
-  void dropGhostLine();
   void setBonusDepth(float cannonDepth, float carriageDepth);
   void windUpCounter();
   void calmCounterAfterBonus();

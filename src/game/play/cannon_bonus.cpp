@@ -95,8 +95,13 @@ ObjectRef scr_CannonMove::gatherForBonus() {
 }
 
 void scr_CannonMove::dropGhostLine() {
-  guarded([&] { destroy(owner().findChild("a_GhostLine")); });
+  const ObjectRef beam = owner().findChild("a_GhostLine");
+  if (!beam) return;
+  guarded([&] { destroy(beam); });
   owner().forEachBehaviour([](Behaviour& behaviour) { behaviour.stop("ghostZombieAnim"); });
+  // Its arming sound would loop on, as only the ghost's shot ends it.
+  owner().audio()->stop();
+  owner().audio()->loop = false;
 }
 
 void scr_CannonMove::windUpCounter() {

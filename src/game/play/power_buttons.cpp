@@ -103,6 +103,8 @@ void CannonPowers::power_val() {
   const ObjectRef skip = button("btnPowSKIP");
   if (isLastLevel(level)) {
     scr_CannonMove::skip_power = kSkipOnLastLevel;
+    // Its own picture, as the bar's template draws every button locked.
+    skip->sprite()->show(skip->name());
     skip->sprite()->color = kDimmed;
     skip->child("label")->setActive(false);
     skip->child("qty_text")->setActive(false);

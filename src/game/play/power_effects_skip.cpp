@@ -39,13 +39,10 @@ Routine CannonPowers::levelSkipStuff() {
   scr_CannonMove::allowTouch = scr_CannonMove::allowCannonMove = 0;
   gun.allowForCalTouch = false;
   if (power_state::inEffect(scr_CannonMove::trj_power)) destroy(owner().findChild("p_trjLine"));
-  if (scr_CannonMove::ghost_power >= 1) {
-    if (const ObjectRef beam = owner().findChild("a_GhostLine")) {
-      destroy(beam);
-      stop("ghostZombieAnim");
-      init_powers(0, button("btnPowGZ"), ghost_gems);
-      gun.showZombieHead();
-    }
+  if (scr_CannonMove::ghost_power >= 1 && owner().findChild("a_GhostLine")) {
+    gun.dropGhostLine();
+    init_powers(0, button("btnPowGZ"), ghost_gems);
+    gun.showZombieHead();
   }
   aim();
   co_await seconds(1);

@@ -267,6 +267,46 @@ TEST_F(Powers, AGhostShotFliesStraightAndCostsNoZombie) {
   EXPECT_EQ(find("btnPowGZ/label/qty_text")->activeSelf(), true);
 }
 
+// There is no level after the last to skip to: its button is the skip's own, faded, and no tap uses it.
+TEST_F(Powers, TheLastLevelFadesTheSkipAndIgnoresIt) {
+  offerOnly(scr_CannonMove::skip_power, 1);
+  buildWithSpareTarget({}, s_mainCamera::lastLevel);
+  const ObjectRef skip = find("BtnPowers/btnPowSKIP");
+  EXPECT_EQ(skip->sprite()->imageName(), "btnPowSKIP");
+  EXPECT_FLOAT_EQ(skip->sprite()->color.a, 0.5f);
+  EXPECT_FALSE(skip->child("label")->activeSelf());
+  tapPower("btnPowSKIP");
+  wait(1);
+  EXPECT_EQ(scr_CannonMove::skip_power, 5);
+  EXPECT_FALSE(find("p_LevelSkip_Update(Clone)"));
+}
+
+// Its arming sound loops until it is fired, and must not outlive it when the skip or the won level's bonus
+// phase takes the cannon instead.
+TEST_F(Powers, AnArmedGhostFallsSilentWhenTheCannonIsTakenFromIt) {
+  const auto armedLoopPlays = [] {
+    const Ref<AudioSource> sound = cannon()->owner().audio();
+    return sound->playing() && sound->loop;
+  };
+  for (const bool bySkip : {true, false}) {
+    offerOnly(scr_CannonMove::ghost_power, 1);
+    scr_CannonMove::skip_power = 1;
+    buildWithSpareTarget({}, /*level=*/7);
+    tapPower("btnPowGZ");
+    ASSERT_TRUE(armedLoopPlays()) << bySkip;
+    if (bySkip) {
+      tapPower("btnPowSKIP");
+    } else {
+      scr_MC_Play::zombiTarget = 0;
+      findFirst<scr_MC_Play>()->start(scr_MC_Play::levelComplete());
+    }
+    wait(1.5);
+    EXPECT_FALSE(find("a_GhostLine")) << bySkip;
+    EXPECT_FALSE(armedLoopPlays()) << bySkip;
+    run("leave to map");
+  }
+}
+
 // Walls, crates and platforms do not stop it; the weapon behind them does.
 TEST_F(Powers, AGhostFliesThroughObstaclesIntoTheWeaponBehind) {
   offerOnly(scr_CannonMove::ghost_power, 1);
