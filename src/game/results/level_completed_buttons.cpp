@@ -18,6 +18,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
+#include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
 #include "game/ui/screens.h"
 
@@ -169,6 +170,7 @@ Routine s_level_completed::onHomeCall() {
 
 Routine s_level_completed::onCloseCall() {
   prefs::isSpotAdVisible.set(1);
+  refreshFriendsIfLoggedIn();
   dropFreePower();
   allow_click = false;
   s_levelPower::levelPower_Active = false;

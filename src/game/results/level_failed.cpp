@@ -161,7 +161,7 @@ void s_level_failed::CheckNumberOfRetry() {
 Routine s_level_failed::close() {
   owner().audio()->stop();
   owner().audio()->setEnabled(false);
-  if (s_mainCamera::isInternetAvailable() && fbModule::userLoggedIn()) send(mainCamera(), "getFriendsData");
+  refreshFriendsIfLoggedIn();
   endRunOnClose();
   s_levelPower::levelPower_Active = false;
   clearLevel();
