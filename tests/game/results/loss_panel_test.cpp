@@ -1,3 +1,4 @@
+#include "game/energy_goals/goals.h"
 #include "game/menus/lab_map.h"
 #include "game/results/level_failed.h"
 #include "game/shell/app_hub.h"
@@ -84,6 +85,32 @@ TEST_F(LossPanel, TheStuckLevelKeepsTheTimeItWasFirstNotedAt) {
     }
     run("tap close_btn \n wait 3");
   }
+}
+
+// A run of three-star first clears ends with a loss, and with a retry of a level just won.
+TEST_F(LossPanel, ALossOrARetryOfAWinStartsTheThreeStarRunAgain) {
+  const auto runAtThreeOfFive = [] {
+    goals run;
+    run.shortName = "3stars";
+    run.currentValue = 3;
+    run.limit = 5;
+    s_mainCamera::mlist_notCompletedGoals = {run};
+  };
+  const auto progress = [] { return s_mainCamera::mlist_notCompletedGoals.at(0).currentValue; };
+
+  lose(10, runAtThreeOfFive);
+  EXPECT_EQ(progress(), 0);
+  run("tap close_btn \n wait 3");
+
+  // A replay, which leaves the run alone until the retry.
+  build({{"p_Saw", {2, 0, -2}}});
+  sql("UPDATE levelInfo SET totalStar = 1 WHERE id = 3");
+  runAtThreeOfFive();
+  shoot({2, 0});
+  run("wait for won \n wait for level_completed/btn_retry \n wait 1");
+  EXPECT_EQ(progress(), 3);
+  run("tap level_completed/btn_retry \n wait 2");
+  EXPECT_EQ(progress(), 0);
 }
 
 TEST_F(LossPanel, TheWayToTheZombieShopCountsAnInterestedPlayer) {
