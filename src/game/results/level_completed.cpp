@@ -12,7 +12,10 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
+#include "game/social/social_data.h"
+#include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
+#include "game/social/social_prefs.h"
 #include "game/ui/labels.h"
 
 namespace game {
@@ -25,7 +28,29 @@ constexpr Vec3 kEnergyImagePlace{1.4f, -1.053391f, 0};
 constexpr float kArrowBob = -0.3f;
 constexpr std::string_view kAllLevelsPanel = "prefab/allLevelComplete";
 
+constexpr IntPreference NumberOfBrag{"NumberOfBrag"};  // the best friend's level last bragged about passing
+constexpr int kFirstBraggedLevel = 13;
+
 bool showsEnergyPoint(int level) { return inSeasonalLab() || level > kLastFreeLevel; }
+
+// The brag screen that a first clear earns a logged-in player: the one for a friend it took the player past,
+// else the one for getting ahead of them all, once each time the best of them moves on. Empty for none.
+std::string_view friendBrag(int level, bool firstClear) {
+  if (!firstClear || level < kFirstBraggedLevel || inSeasonalLab() || prefs::bragEnabledFB.get() != 1)
+    return {};
+  if (!s_mainCamera::isInternetAvailable() || !fbModule::userLoggedIn()) return {};
+  // A brag screen still open would swallow the message, and the panel would wait for ever.
+  if (const auto frame = h_FBLoadData::instance(); !frame || frame->isAhead_Friend) return {};
+  int best = 0;
+  for (const fbModule::FacebookFriendsData& entry : fbModule::data) {
+    if (entry.id == fbModule::me) continue;
+    if (entry.level == level) return "Facebook_Brag_Friend";
+    best = std::max(best, entry.level);
+  }
+  if (best == 0 || best >= level || best <= NumberOfBrag.get()) return {};
+  NumberOfBrag.set(best);
+  return "Facebook_AllBrag_Friend";
+}
 
 }  // namespace
 
@@ -97,6 +122,11 @@ Routine s_level_completed::init_levelComplete() {
 
   openPopup(object(), kOpenOrdinary);
   co_await seconds(0.5);
+  if (const std::string_view brag = friendBrag(level_, total_star == 0); !brag.empty()) {
+    // The brag screen's close goes on with the rest of the opening.
+    send(sceneObject("menu"), brag);
+    co_return;
+  }
   start(continue_animation(), "continue_animation");
 }
 

@@ -1,6 +1,5 @@
 // The ways out of the level-complete panel, and the popups that may come between a win and the next level.
 
-#include "game/energy_goals/goals.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/seasonal_completed.h"
@@ -12,12 +11,14 @@
 #include "game/results/less_gore_hint.h"
 #include "game/results/level_completed.h"
 #include "game/results/level_failed.h"
+#include "game/results/level_goals.h"
 #include "game/results/level_save.h"
 #include "game/results/run_of_losses.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
+#include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
 #include "game/ui/screens.h"
 
@@ -35,14 +36,6 @@ constexpr int kWinRunLength = 14;
 constexpr int kWinRunAsked = 100;
 constexpr int kWinRunStopsCounting = 69;
 constexpr int kWinRunKeptAfterLoss = 50;
-
-// Drops the progress of a run of three-star first clears.
-void resetThreeStarGoal() {
-  for (goals& goal : s_mainCamera::mlist_notCompletedGoals) {
-    if (goal.shortName == "3stars" && goal.currentValue < goal.limit && goal.status == 0)
-      goal.currentValue = 0;
-  }
-}
 
 }  // namespace
 
@@ -153,7 +146,7 @@ Routine s_level_completed::callEpisodeUnlock() {
 
 Routine s_level_completed::onRetryCall() {
   allow_click = false;
-  if (canAfford(Currency::Energy, 1) || prefs::ReloadEnergy.get().empty()) resetThreeStarGoal();
+  if (canAfford(Currency::Energy, 1) || prefs::ReloadEnergy.get().empty()) resetThreeStarRun();
   start(defaultCase());
   setEnabled(false);
   co_return;
@@ -169,6 +162,7 @@ Routine s_level_completed::onHomeCall() {
 
 Routine s_level_completed::onCloseCall() {
   prefs::isSpotAdVisible.set(1);
+  refreshFriendsIfLoggedIn();
   dropFreePower();
   allow_click = false;
   s_levelPower::levelPower_Active = false;

@@ -15,7 +15,9 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
+#include "game/shops/player_segment.h"
 #include "game/social/social_data.h"
+#include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
 #include "game/ui/labels.h"
 
@@ -159,7 +161,7 @@ void s_level_failed::CheckNumberOfRetry() {
 Routine s_level_failed::close() {
   owner().audio()->stop();
   owner().audio()->setEnabled(false);
-  sendOptional(mainCamera(), "getFriendsData");
+  refreshFriendsIfLoggedIn();
   endRunOnClose();
   s_levelPower::levelPower_Active = false;
   clearLevel();
@@ -197,8 +199,12 @@ Routine s_level_failed::next() {
 Routine s_level_failed::shop() {
   owner().audio()->stop();
   owner().audio()->setEnabled(false);
-  // The shop itself, unlike the note that it is locked, waits out the press.
-  if (prefs::ZPReload.get() >= 1) co_await seconds(0.5);
+  // The shop itself, unlike the note that it is locked, waits out the press. A loss that sends the player
+  // to it tells the segment about an interested player.
+  if (prefs::ZPReload.get() >= 1) {
+    co_await seconds(0.5);
+    ++s_userCategory::record().very_interested;
+  }
   co_await visitZombieShop(object(), std::string(kShopReturn));
 }
 

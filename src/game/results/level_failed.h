@@ -8,7 +8,7 @@ namespace game {
 // from "prefab/level_failed" for every loss.
 class s_level_failed : public Popup {
  public:
-  static inline int resetConditions = 0;  // a loss has broken the runs of good results since the last win
+  static inline int resetConditions = 0;  // 1 once a loss in this run of the app broke the runs of good wins
 
   int next_status = 0;           // of the next level's row: 1 when it is open
   bool episod_unlocked = false;  // the loss has made the next lab's unlock due

@@ -4,6 +4,7 @@
 
 #include "game/menus/lab_map.h"
 #include "game/results/level_failed.h"
+#include "game/results/level_goals.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
@@ -44,10 +45,7 @@ void storeLabStars(int level) {
 }
 
 void resetThreeStarGoal() {
-  for (goals& goal : s_mainCamera::mlist_notCompletedGoals) {
-    if (goal.shortName == "3stars" && goal.currentValue < goal.limit && goal.status == 0)
-      goal.currentValue = 0;
-  }
+  resetThreeStarRun();
   s_level_failed::resetConditions = 1;
 }
 

@@ -103,6 +103,13 @@ Walk judge(int slot, const WinForGoals& win) {
 
 }  // namespace
 
+void resetThreeStarRun() {
+  for (goals& goal : s_mainCamera::mlist_notCompletedGoals) {
+    if (goal.shortName == "3stars" && goal.currentValue < goal.limit && goal.status == 0)
+      goal.currentValue = 0;
+  }
+}
+
 void checkLevelEndGoals(const WinForGoals& win) {
   for (int slot = 0; slot < std::ssize(s_mainCamera::mlist_notCompletedGoals); ++slot) {
     if (judge(slot, win) == Walk::End) return;

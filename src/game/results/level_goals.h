@@ -23,4 +23,8 @@ struct WinForGoals {
 
 void checkLevelEndGoals(const WinForGoals& win);
 
+// A loss, or a retry of a won level, breaks a run of three-star first clears: an unfinished "3stars" goal
+// starts again.
+void resetThreeStarRun();
+
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/shell/app_hub.h"
+
 namespace game {
 namespace {
 
@@ -68,6 +70,10 @@ void fbModule::AddingFriendsDataToList() const {
   }
   // As text, so 10 comes before 9. The screens sort their own lists.
   std::ranges::stable_sort(data, {}, [](const auto& entry) { return std::to_string(entry.level); });
+}
+
+void refreshFriendsIfLoggedIn() {
+  if (s_mainCamera::isInternetAvailable() && fbModule::userLoggedIn()) send(mainCamera(), "getFriendsData");
 }
 
 std::string_view removeQuotes(std::string_view text) {

@@ -161,6 +161,9 @@ class fbModule : public Behaviour {
   static void createRequestLog();
 };
 
+// For the result panels' close: a logged-in player's friends may have moved on meanwhile.
+void refreshFriendsIfLoggedIn();
+
 // The text without its first and last character.
 std::string_view removeQuotes(std::string_view text);
 

@@ -1,4 +1,5 @@
 #include "game/play/level_controller.h"
+#include "game/results/level_completed.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/social/social_data.h"
@@ -172,6 +173,59 @@ TEST_F(Brags, TheAnswerToAHighScorePostMarksTheAllLevelsPanelsBadge) {
     EXPECT_EQ(badge->child("innerarrow")->activeSelf(), each.newBest) << each.mark;
     EXPECT_EQ(badge->child("innerarrow")->sprite()->imageName(), each.mark);
   }
+}
+
+// A player past the early levels, logged in.
+class WinPanelBrags : public GameTest {
+ protected:
+  WinPanelBrags() {
+    progress(13);
+    launchToMap();
+    prefs::ShowSpotAdBanner.set(1);  // the other games have had their turn, and keep off the levels
+    client.emplace();
+  }
+  void close() { run("tap btn_FB_Close \n wait 1.2"); }
+
+  std::optional<FakeSocialClient> client;
+};
+
+TEST_F(WinPanelBrags, AFirstClearPastFriendsShowsABragScreenBeforeThePanelGoesOn) {
+  struct Case {
+    int level;
+    std::vector<fbModule::FacebookFriendsData> friends;
+    int bragsOn;
+    const char* screen;  // none when the panel goes straight on
+  };
+  const auto me = madeUpFriend("me", "Mo", 40);
+  const Case cases[] = {
+      {13, {me, madeUpFriend("1", "Ann", 11), madeUpFriend("2", "Bo", 12)}, 1, "FB_AllBragFriendList"},
+      {14, {me, madeUpFriend("1", "Ann", 11), madeUpFriend("2", "Bo", 12)}, 1, nullptr},  // once past them
+      {15, {me, madeUpFriend("1", "Ann", 15), madeUpFriend("2", "Bo", 20)}, 1, "FB_BragFriendList"},
+      {16, {me, madeUpFriend("1", "Ann", 16)}, 0, nullptr},
+  };
+  fbModule::me = "me";
+  for (const Case& each : cases) {
+    fbModule::data = each.friends;
+    prefs::bragEnabledFB.set(each.bragsOn);
+    // The first level's file, which two shots clear.
+    run(
+        fmt::format("enter {} resources/Levels/Level-1.xml \n shoot -1.8 2 \n wait 2.5 \n shoot 4.3 -0.7 \n "
+                    "wait for won",
+                    each.level));
+    const auto panel = [] {
+      return sceneObject("menu")->findChild("level_completed")->get<s_level_completed>();
+    };
+    if (each.screen) {
+      run(fmt::format("wait for {} \n wait 2", each.screen));
+      EXPECT_FALSE(panel()->allow_click) << each.level;
+      close();
+    }
+    run("wait for btn_next \n wait 2 \n expect no object FB_AllBragFriendList \n expect no object "
+        "FB_BragFriendList");
+    EXPECT_TRUE(panel()->allow_click) << each.level;
+    run("expect object level_completed/star_1/star_active \n tap btn_close \n wait 2");
+  }
+  run("expect pref NumberOfBrag 12");
 }
 
 TEST_F(Brags, LoggedOutTheAllLevelsBragOpensTheLoginPage) {

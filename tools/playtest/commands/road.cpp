@@ -173,6 +173,7 @@ constexpr const char* kWaysOut[] = {"p_quit_confirm(Clone)/btn_yes",
                                     "btn_Close",
                                     "btnClose",
                                     "btn_FB_Close",
+                                    "btnFB_Con_Close",  // the connecting overlay's, once it shows
                                     "btn_back",
                                     "btn_back_power",
                                     "btn_home",
