@@ -26,6 +26,7 @@ constexpr float kLayoutHeight = 600;
 const ImVec2 kButton{160, 50};
 const ImVec2 kPromptSize{300, 100};
 constexpr float kPanelWidth = 190;
+constexpr float kPanelMargin = 10;
 constexpr float kPaletteWidth = 230;
 constexpr const char* kSavePrompt = "Do you Want to Save The Changes you made?";
 constexpr const char* kOverwritePrompt = "File Already exists. Do you want to Override?";
@@ -172,9 +173,27 @@ class EditorWindow {
     }
   }
 
+  // Shrinks the window's font until the text fits, so that no label runs out of its place.
+  static void fitFont(const char* text, float room) {
+    ImGui::SetWindowFontScale(1);
+    const float needed = ImGui::CalcTextSize(text).x;
+    if (needed > room) ImGui::SetWindowFontScale(room / needed);
+  }
+
   bool button(const char* label, ImVec2 at, ImVec2 size) {
     ImGui::SetCursorPos({at.x * scale_.x, at.y * scale_.y});
-    return ImGui::Button(label, {size.x * scale_.x, size.y * scale_.y});
+    fitFont(label, size.x * scale_.x - 2 * ImGui::GetStyle().FramePadding.x);
+    const bool pressed = ImGui::Button(label, {size.x * scale_.x, size.y * scale_.y});
+    ImGui::SetWindowFontScale(1);
+    return pressed;
+  }
+
+  // A line of the left panel, at its left margin.
+  void panelText(const std::string& text, float top) {
+    ImGui::SetCursorPos({kPanelMargin * scale_.x, top * scale_.y});
+    fitFont(text.c_str(), (kPanelWidth - 2 * kPanelMargin) * scale_.x);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::SetWindowFontScale(1);
   }
 
   void controls() {
@@ -216,8 +235,9 @@ class EditorWindow {
     constexpr float kLabelTop[] = {250, 320, 400};
     constexpr float kFieldTop[] = {280, 350, 430};
     for (int row = 0; row < 3; ++row) {
-      ImGui::SetCursorPos({10 * scale_.x, kLabelTop[row] * scale_.y});
-      ImGui::Text("%s : (%.2f, %.2f, %.2f)", kRowNames[row], vectors[row].x, vectors[row].y, vectors[row].z);
+      const engine::Vec3 shown = vectors[row];
+      panelText(fmt::format("{} : ({:.2f}, {:.2f}, {:.2f})", kRowNames[row], shown.x, shown.y, shown.z),
+                kLabelTop[row]);
       for (int axis = 0; axis < 3; ++axis) {
         ImGui::SetCursorPos({(10 + 40.0f * axis) * scale_.x, kFieldTop[row] * scale_.y});
         ImGui::SetNextItemWidth(35 * scale_.x);
@@ -234,8 +254,7 @@ class EditorWindow {
       }
       ImGui::PopID();
     }
-    ImGui::SetCursorPos({10 * scale_.x, 465 * scale_.y});
-    ImGui::TextUnformatted(object.name.c_str());
+    panelText(object.name, 465);
   }
 
   void palette() {

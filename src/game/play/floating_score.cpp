@@ -30,6 +30,7 @@ class scr_ScoreAnimation : public Behaviour {
     text->set(std::move(score));
     text->color = style.color;
     keepInView(*text);
+    replaceCovered(*text);
     scaleTo(object(), {.x = 1, .y = 1}, linear(style.growTime));
     co_await seconds(style.lingerTime);
     for (int step = kFadeSteps - 1; step >= 0; --step) {
@@ -37,6 +38,22 @@ class scr_ScoreAnimation : public Behaviour {
       co_await seconds(style.fadeStepTime);
     }
     destroy(object());
+  }
+
+  // The area a text takes once grown.
+  static Rect fullArea(const Text& text) {
+    return Rect::around(Vec2(text.owner().position()), text.localBounds().size());
+  }
+
+  // The bonus weapons score faster than a text fades, a hand's breadth apart or on one spot: the newest
+  // text takes the place of those it would cover, so the numbers never pile up into a smudge.
+  void replaceCovered(const Text& text) {
+    const Rect area = fullArea(text);
+    for (const Ref<scr_ScoreAnimation>& other : findAll<scr_ScoreAnimation>()) {
+      if (other.pointer() == this) continue;
+      const Ref<Text> shown = other->get<Text>();
+      if (shown && fullArea(*shown).overlaps(area)) destroy(other->object());
+    }
   }
 
   // Weapons stand right at the edges, where half of the number would be cut off.

@@ -167,5 +167,22 @@ TEST_F(LevelBuilder, PointsFloatInViewAndFadeInFiveSteps) {
   EXPECT_FALSE(text);
 }
 
+TEST_F(LevelBuilder, ANewPointsTextTakesThePlaceOfThoseItWouldCover) {
+  buildWithSpareTarget();
+  const auto shown = [] {
+    std::map<std::string, float> xs;
+    for (const engine::Ref<Text>& text : findAll<Text>()) {
+      if (text->owner().name().starts_with("p_AnimScore")) xs[text->value()] = text->owner().position().x;
+    }
+    return xs;
+  };
+  awardPoints(750, {-3, 0, -4});
+  awardPoints(1500, {3, 0, -4});
+  player().tick();
+  awardPoints(60, {-2.5f, 0.2f, -4});
+  player().tick();
+  EXPECT_THAT(shown(), UnorderedElementsAre(Pair("+60", -2.5f), Pair("+1500", 3)));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "game/contraptions/target_weapon.h"
+#include "game/menus/settings_popup.h"
 #include "game/play/zombie.h"
 #include "game/powers/power_screen.h"
 #include "game/results/level_failed.h"
@@ -101,6 +102,29 @@ TEST_F(PauseAndLoss, AfterAShotTheGameAsksAndGivesNothingBack) {
   EXPECT_EQ(s_mainCamera::energy, 9);
   EXPECT_FALSE(inLevel());
   EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+TEST_F(PauseAndLoss, TheSwitchesKeepTheMenuUpAndTheGoreSwitchReachesTheWeapons) {
+  const FloatPreference volume{"setVolume"}, slider{"setSliderPosition"};
+  buildLedge();
+  volume.set(0.6f);
+  slider.set(8);
+  prefs::BloodStatus.set(0);
+  const Ref<AudioSource> saw = find("p_Saw(Clone)/spindle/p_Saw")->audio();
+  run("tap pause \n wait 1 \n tap btn_music_on");
+  EXPECT_EQ(volume.get(), 0);
+  run("tap btn_music_on");
+  EXPECT_EQ(volume.get(), 0.6f) << "what it was before the switch-off";
+  EXPECT_EQ(slider.get(), 8);
+  EXPECT_EQ(s_SettingScreen::music_status, 1);
+
+  run("expect text \"OFF\" \n tap btn_lessGore \n expect text \"ON\"");
+  EXPECT_EQ(prefs::BloodStatus.get(), 1);
+  constexpr std::string_view kMildCut = "Zombie Kill/ZombieCut-Gore";
+  EXPECT_EQ(saw->clip, kMildCut);
+  run("tap btn_lessGore \n expect text \"OFF\"");
+  EXPECT_NE(saw->clip, kMildCut);
+  EXPECT_TRUE(find("pause(Clone)")) << "no switch closes the menu";
 }
 
 TEST_F(PauseAndLoss, ALossWhilePausedOpensOnePanelOnResume) {
