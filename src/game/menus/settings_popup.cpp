@@ -24,10 +24,7 @@ REGISTER_COMPONENT(s_SettingScreen);
 
 namespace {
 
-constexpr FloatPreference setSliderPosition{"setSliderPosition", 9.47f};
 constexpr IntPreference pushNotification{"pushNotification", 1};
-constexpr FloatPreference volumeOnPause{"volumeOnPause"};
-constexpr FloatPreference PositionOnPause{"PositionOnPause"};
 
 constexpr float kRayLength = 10;
 // The slider: a finger left of the first x is silence, right of the second full volume. Between, the
@@ -92,9 +89,9 @@ void s_SettingScreen::onCreate() {
   editTxt();
 
   k = prefs::setVolume.get();
-  if (setSliderPosition.get() != 0) setSoundSlider();
+  if (prefs::setSliderPosition.get() != 0) setSoundSlider();
   storeSliderPosition = sliderContainer->localPosition();
-  storeSliderPosition.x = setSliderPosition.get();
+  storeSliderPosition.x = prefs::setSliderPosition.get();
   musicSource()->volume = k;
 
   showSwitch("sound_icon", sound_status == 1);
@@ -109,7 +106,7 @@ void s_SettingScreen::onCreate() {
 
 void s_SettingScreen::setSoundSlider() {
   musicSource()->volume = prefs::setVolume.get();
-  sliderContainer->setLocalX(setSliderPosition.get());
+  sliderContainer->setLocalX(prefs::setSliderPosition.get());
   startPosition = sliderContainer->localPosition();
 }
 
@@ -172,14 +169,14 @@ void s_SettingScreen::dragSlider() {
     sliderContainer->setX(x + kKnobOffset);
   }
   storeSliderPosition = sliderContainer->localPosition();
-  volumeOnPause.set(0);
-  PositionOnPause.set(0);
+  prefs::volumeOnPause.set(0);
+  prefs::PositionOnPause.set(0);
 }
 
 void s_SettingScreen::storeSlider() {
   musicBtnDrag = false;
   prefs::setVolume.set(musicSource()->volume);
-  setSliderPosition.set(storeSliderPosition.x);
+  prefs::setSliderPosition.set(storeSliderPosition.x);
   startPosition = storeSliderPosition;
 }
 
@@ -260,7 +257,7 @@ Routine s_SettingScreen::onClose() {
   co_await seconds(0.5);
   k = musicSource()->volume;
   prefs::setVolume.set(k);
-  setSliderPosition.set(storeSliderPosition.x);
+  prefs::setSliderPosition.set(storeSliderPosition.x);
   if (inLevel()) co_return co_await callPause();
 
   s_menu_scroll::do_click = 0;

@@ -21,9 +21,6 @@ REGISTER_COMPONENT(PauseButton);
 
 namespace {
 
-constexpr FloatPreference volumeOnPause{"volumeOnPause"};  // the music's, kept while it is off
-constexpr FloatPreference PositionOnPause{"PositionOnPause"};
-constexpr FloatPreference setSliderPosition{"setSliderPosition", 9.47f};
 constexpr float kSliderAtZero = 5.94f;
 
 constexpr float kBackdropOverLesson = -7.8f;
@@ -172,16 +169,16 @@ void s_pause::switchMusic() {
   const bool turningOn = s_SettingScreen::music_status == 0;
   if (turningOn) {
     s_SettingScreen::music_status = 1;
-    if (PositionOnPause.get() != 0) {
-      musicSource()->volume = volumeOnPause.get();
-      setSliderPosition.set(PositionOnPause.get());
-      prefs::setVolume.set(volumeOnPause.get());
+    if (prefs::PositionOnPause.get() != 0) {
+      musicSource()->volume = prefs::volumeOnPause.get();
+      prefs::setSliderPosition.set(prefs::PositionOnPause.get());
+      prefs::setVolume.set(prefs::volumeOnPause.get());
     }
   } else {
-    volumeOnPause.set(prefs::setVolume.get());
-    PositionOnPause.set(setSliderPosition.get());
+    prefs::volumeOnPause.set(prefs::setVolume.get());
+    prefs::PositionOnPause.set(prefs::setSliderPosition.get());
     prefs::setVolume.set(0);
-    setSliderPosition.set(kSliderAtZero);
+    prefs::setSliderPosition.set(kSliderAtZero);
     s_SettingScreen::music_status = 0;
   }
   showSwitches();

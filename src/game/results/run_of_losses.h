@@ -7,9 +7,7 @@
 namespace game {
 
 namespace prefs {
-inline constexpr IntPreference NumberOfRetry{"NumberOfRetry", 1};  // counted losses in a row
-inline constexpr IntPreference gotFreePower{"gotFreePower"};       // one waits for the next start
-inline constexpr IntPreference GetMoreZombiesShowed{"GetMoreZombiesShowed"};
+inline constexpr IntPreference NumberOfRetry{"NumberOfRetry", 1};   // counted losses in a row
 inline constexpr IntPreference lastFailedlevel{"lastFailedlevel"};  // the level lost last, until a win
 }  // namespace prefs
 

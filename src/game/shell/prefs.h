@@ -30,7 +30,10 @@ inline constexpr TextPreference daysCountTimeStamp{"daysCountTimeStamp"};  // Un
 inline constexpr FloatPreference setVolume{"setVolume", 1};
 inline constexpr IntPreference setSoundStatus{"setSoundStatus", 1};
 inline constexpr IntPreference setMusicStatus{"setMusicStatus", 1};
-inline constexpr IntPreference BloodStatus{"BloodStatus"};  // 1 is less gore
+inline constexpr IntPreference BloodStatus{"BloodStatus"};                       // 1 is less gore
+inline constexpr FloatPreference setSliderPosition{"setSliderPosition", 9.47f};  // the volume slider's knob
+inline constexpr FloatPreference volumeOnPause{"volumeOnPause"};  // the music's, kept while it is off
+inline constexpr FloatPreference PositionOnPause{"PositionOnPause"};
 
 // Launches, consent and prompts.
 inline constexpr TextPreference LoadBefore{"LoadBefore"};  // "true" after the first launch
@@ -69,6 +72,10 @@ inline constexpr IntPreference videogatrescueorboost{"videogatrescueorboost"};
 inline constexpr IntPreference isOtherPowerCalled{"isOtherPowerCalled"};
 inline constexpr IntPreference RescueVideoGhostZombie{"RescueVideoGhostZombie", 1};
 inline constexpr IntPreference RescueVideoZombie{"RescueVideoZombie"};
+
+// Help for a player who keeps losing a level.
+inline constexpr IntPreference gotFreePower{"gotFreePower"};  // one waits for the next start
+inline constexpr IntPreference GetMoreZombiesShowed{"GetMoreZombiesShowed"};
 
 // Shop visits.
 inline constexpr IntPreference DoneInapp{"DoneInapp"};  // the player has bought something

@@ -20,8 +20,6 @@ inline constexpr TextPreference clickedPlayHeavenOffer{"clickedPlayHeavenOffer"}
 inline constexpr IntPreference whalesButNotPurchase{"whalesButNotPurchase"};  // a big spender left unserved
 inline constexpr IntPreference energyCoins{"energyCoins", 450};               // a refill's price in coins
 inline constexpr IntPreference totalSpin{"totalSpin", 1};
-inline constexpr IntPreference GetMoreZombiesShowed{"GetMoreZombiesShowed"};
-inline constexpr IntPreference gotFreePower{"gotFreePower"};
 
 // Per shop: "coins...", "gems..." or "zombies..." before the name.
 inline constexpr IntPreference coinsItemClickedCount{"coinsItemClickedCount"};

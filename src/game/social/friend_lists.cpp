@@ -11,6 +11,7 @@
 #include "game/shell/prefs.h"
 #include "game/social/social_data.h"
 #include "game/social/social_list.h"
+#include "game/social/social_prefs.h"
 #include "game/ui/labels.h"
 #include "game/ui/presenter.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 using Friend = fbModule::FacebookFriendsData;
 
-constexpr IntPreference InvitedOnce{"InvitedOnce"};
 constexpr std::string_view kScreenTemplate = "FB_Prefeb/FB_Episode";
 constexpr std::string_view kRowPrefix = "FB_SendContainer_";
 constexpr const char* kNoFriends = "Invite Your Friends To Play & Compete In Grimsprawl!";
@@ -220,7 +220,7 @@ ObjectRef h_FBLoadData::openListScreen(std::string_view name, const std::string&
   screen->child("btn_FB_FR_List")->setActive(!brag);
   screen->child("FB_Layout_Devider")->setActive(false);
   if (const ObjectRef bonus = screen->findChild("FB_InviGems")) {
-    if (InvitedOnce.get() != 0) {
+    if (prefs::InvitedOnce.get() != 0) {
       destroy(bonus);
     } else {
       bonus->setActive(true);
@@ -313,7 +313,7 @@ Routine h_FBLoadData::Facebook_LevelList(std::string hit_Name) {
   }
 
   const ObjectRef screen = openListScreen("FB_LevelList", fmt::format("Friends At Level {}", level), false);
-  if (InvitedOnce.get() != 0) InvitedOnce.set(1);
+  if (prefs::InvitedOnce.get() != 0) prefs::InvitedOnce.set(1);
   s_touch_handler::openPopupTime = kOpenOrdinary;
   send(mainCamera(), "OpenFbPopUp", screen);
   co_await seconds(1);

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kSocialRay = 20;
-constexpr IntPreference InvitedOnce{"InvitedOnce"};
 
 // The rows of the tap table that belong to the lists, brags and requests: what a tap on them starts, by
 // name, on "menu". Each is offered only while `allowed` holds, and needs the network.
@@ -68,7 +67,7 @@ h_FBLoadData::h_FBLoadData() {
 Ref<h_FBLoadData> h_FBLoadData::instance() { return sceneObject("menu")->get<h_FBLoadData>(); }
 
 void h_FBLoadData::onEnable() {
-  InvitedOnce.set(1);
+  prefs::InvitedOnce.set(1);
   fbModule::loginEvent.subscribe(this, [this](bool status, std::string msg) { loginEvent(status, msg); });
   fbModule::appRequestsEvent.subscribe(
       this, [this](bool status, std::string msg) { appRequestsEvent(status, msg); });

@@ -12,13 +12,13 @@
 #include "game/shell/wallet.h"
 #include "game/social/social_data.h"
 #include "game/social/social_facade.h"
+#include "game/social/social_prefs.h"
 #include "game/ui/buttons.h"
 #include "platform/device.h"
 
 namespace game {
 namespace {
 
-constexpr IntPreference InvitedOnce{"InvitedOnce"};
 constexpr std::string_view kEnergyRow = "FB_SendContainer_";
 constexpr int kCanSendEnergy = 1;
 constexpr int kEnergySent = 3;
@@ -188,12 +188,12 @@ void h_FBLoadData::appRequestsEvent(bool status, const std::string&) {
 }
 
 void h_FBLoadData::Facebook_SuccessInviteFriend() {
-  if (InvitedOnce.get() == 0) {
+  if (prefs::InvitedOnce.get() == 0) {
     changeBalance(Currency::Coins, kInviteCoins);
     changeBalance(Currency::Gems, kInviteGems);
     if (FBDetails) destroy(FBDetails->findChild("FB_InviGems"));
   }
-  InvitedOnce.set(1);
+  prefs::InvitedOnce.set(1);
   isSendInviteFrined = false;
   Close_NativeFacebook();
 }

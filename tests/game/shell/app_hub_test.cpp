@@ -114,6 +114,23 @@ TEST_F(AppHub, TheEnergyClockCatchesUp) {
   }
 }
 
+TEST_F(AppHub, APeriodBegunWhileAwayRunsOnThroughTheNextAbsence) {
+  launchToMap();
+  s_mainCamera::energy = 5;
+  run("pause \n resume");
+  prefs::LocalTime.set(dateStamp(deviceNow() - 1500s));
+  player().tick();
+  ASSERT_EQ(s_mainCamera::StartTime, 660);
+
+  leaveFor(600);
+  player().tick();
+  EXPECT_EQ(s_mainCamera::StartTime, 60);
+  leaveFor(100);
+  player().tick();
+  EXPECT_EQ(s_mainCamera::energy, 8);
+  EXPECT_EQ(s_mainCamera::StartTime, 680);
+}
+
 TEST_F(AppHub, NoOrderOfPausesAndResumesStartsASecondClock) {
   launchToMap();
   spend(Currency::Energy, 5);
