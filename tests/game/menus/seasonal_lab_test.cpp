@@ -1,4 +1,5 @@
 #include "game/menus/lab_map.h"
+#include "game/menus/seasonal_prompt.h"
 #include "game/play/level_controller.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
@@ -24,6 +25,23 @@ class SeasonalLab : public GameTest {
 };
 
 // The seasonal picture looks the same either way; its pipe says whether it is open.
+// The win panel asks this before going on: only the end of a lab not yet passed, whose next lab is locked.
+TEST_F(SeasonalLab, TheEndOfALabAsksForTheNextLabOnlyWhileItIsLockedAndNotPassed) {
+  launchEmpty();
+  struct Case {
+    int level, lastUnlocked, nextLabFlag;
+    bool asks;
+  };
+  for (const Case& row :
+       {Case{40, 40, 0, true}, {40, 41, 0, false}, {40, 40, 1, false}, {39, 39, 0, false}}) {
+    SCOPED_TRACE(row.level);
+    setCurrentLevel(row.level);
+    prefs::last_unlocked_level.set(row.lastUnlocked);
+    prefs::episod_status[3].set(row.nextLabFlag);
+    EXPECT_EQ(LabUnlock::doNeedLabConfirmation(), row.asks);
+  }
+}
+
 TEST_F(SeasonalLab, OnlyItsPipeTellsTheMapThatItIsOpen) {
   progress(245);
   launchToMap();
