@@ -1,6 +1,8 @@
 #include "game/menus/lab_map.h"
 #include "game/menus/seasonal_prompt.h"
 #include "game/play/level_controller.h"
+#include "game/powers/power_screen.h"
+#include "game/shell/database.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/social/social_handler.h"
@@ -69,6 +71,10 @@ TEST_F(SeasonalLab, ItsGridPlaysItsOwnLevelsAndTheMapForgetsItOnTheWayBack) {
 
   run("tap level_3 \n wait 1.5 \n expect text \"Level 3\"");
   EXPECT_EQ(currentLevel(), 243);
+  // It has no boosts of its own, and sells those of level 41.
+  EXPECT_EQ(static_cast<int>(s_levelPower::mlist_power.size()),
+            database().queryValue("SELECT count(*) FROM levelPowers WHERE leveId = 41").asInt());
+  EXPECT_FALSE(s_levelPower::mlist_power.empty());
   run("back \n wait 2 \n back \n wait for map \n wait 0.5");
   EXPECT_TRUE(SocialHandler::specialMode.empty());
   EXPECT_NE(prefs::active_episod.get(), kSeasonalLab);
