@@ -49,8 +49,8 @@ bool seasonalLabOpen() { return prefs::episod_status[kSeasonalLab].get() == 1; }
 
 bool LabUnlock::doNeedLabConfirmation() {
   const int level = currentLevel();
-  if (level % kLevelsPerLab != 0 || level < prefs::last_unlocked_level.get()) return false;
-  return prefs::episod_status[level / kLevelsPerLab + 1].get() == 0;
+  if (level % kLevelsPerLab != 0 || level < prefs::last_unlocked_level.get(0)) return false;
+  return !isLabOpen(labOf(level) + 1);
 }
 
 LabUnlock::LabUnlock() {

@@ -16,7 +16,8 @@ class LabUnlock : public Alert {
   std::string halloweenPopUp;  // why it was opened
   int coinsToUnlock = 0;
 
-  // Whether winning the current level opens the next lab, so that the win panel announces it first.
+  // Whether winning the current level ends a lab whose next lab is still locked, the player not having gone
+  // past it: the win panel then announces the lab before anything else.
   static bool doNeedLabConfirmation();
 
   LabUnlock();

@@ -219,17 +219,18 @@ void s_powerInstructions::handleTouch() {
   }
 }
 
-// A tick later, so that the cannon has seen the release on the power's button first.
+// The dimming goes at once: the skip that the release may start raises it again as its saw comes. The rest
+// waits a tick, so that the cannon has seen the release on the power's button first.
 Routine s_powerInstructions::destroyObject() {
   if (!inLevel()) co_return;
   closing_ = true;
-  co_await seconds(0);
-  scr_CannonMove::allowTouch = 0;
   if (goBlack) {
     goBlack->setActive(false);
     fadeTo(goBlack, 0, {.time = 0});
-    goBlack->setTag(kUntagged);
   }
+  co_await seconds(0);
+  scr_CannonMove::allowTouch = 0;
+  if (goBlack) goBlack->setTag(kUntagged);
   destroy(object());
   if (level_no == kSkipLevel) co_return;
   if (!instantiate(kHint)) {

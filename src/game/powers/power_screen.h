@@ -86,6 +86,8 @@ class s_levelPower : public Popup {
   // Deselects the boosts of a currency that the balance no longer covers.
   void dropUnaffordable();
   void sumTotals();
+  // Given, not bought: the introduced power and the boost that a video won.
+  bool isGift(int powerId) const { return powerId == introducePowerId || powerId == wonByVideo; }
   void showBalances();
   Routine sendToShopShort(Currency currency);
   Routine tapPlay();
@@ -127,6 +129,7 @@ class s_levelPower : public Popup {
   bool play_clicked = false;  // Play or a way out was taken; nothing acts until the next slot building
   bool energyPopUp = false;   // the energy note is up, and a tap on the backdrop closes it
   int introducePowerId = 0;   // the power given free on this level
+  int wonByVideo = 0;         // the boost that a video gave, free too, on this opening
   int powerContainer = 0;     // the free power's slot while the backdrop is raised for it
   bool allowSound = true;     // the selection sound has not played in the last half second
   ObjectRef menu, buttons, main_container;

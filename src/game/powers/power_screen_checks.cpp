@@ -76,7 +76,7 @@ void s_levelPower::callZombieUnlocked() {
 void s_levelPower::onstartUp() {
   totalCoins = totalGems = 0;
   magnetPower = stickyPower = trajectoryPower = ghostPower = ttbPower = ttrPower = false;
-  introducePowerId = 0;
+  introducePowerId = wonByVideo = 0;
   levelPower_Active = true;
   buttons->setLocalPosition({0, buttons->localPosition().y, -0.3f});
   current_level = currentLevel();

@@ -120,7 +120,7 @@ void s_levelPower::ChangeSpriteId(ObjectRef addButton, int index) {
 void s_levelPower::sumTotals() {
   totalCoins = totalGems = 0;
   for (const Power& row : mlist_power) {
-    if (row.power_id == introducePowerId || !isSelected(row.power_id)) continue;
+    if (isGift(row.power_id) || !isSelected(row.power_id)) continue;
     if (currencyOf(row) == Currency::Coins) totalCoins += row.power_price;
     if (currencyOf(row) == Currency::Gems) totalGems += row.power_price;
   }
@@ -133,8 +133,7 @@ void s_levelPower::dropUnaffordable() {
     const float total = currency == Currency::Coins ? totalCoins : totalGems;
     if (total <= static_cast<float>(balanceOf(currency))) continue;
     for (const Power& row : mlist_power) {
-      if (currencyOf(row) != currency || row.power_id == introducePowerId || !isSelected(row.power_id))
-        continue;
+      if (currencyOf(row) != currency || isGift(row.power_id) || !isSelected(row.power_id)) continue;
       setSelected(row.power_id, false);
       if (const ObjectRef button = powerButton(row.power_id)) drawSlot(button, false);
     }

@@ -77,8 +77,14 @@ void s_levelPower::WatchPowerIdReturn() {
   prefs::videoghostpower.set(0);
   prefs::getvideopower.set(won);
   switch (won) {
-    case 1: trajectoryPower = true; break;
-    case 2: magnetPower = true; break;
+    case 1:
+      trajectoryPower = true;
+      wonByVideo = power_id::kTrajectory;
+      break;
+    case 2:
+      magnetPower = true;
+      wonByVideo = power_id::kMagnet;
+      break;
     case 4: prefs::videoghostpower.set(1); break;
     case 5: prefs::videottrtpower.set(1); break;
     default: break;

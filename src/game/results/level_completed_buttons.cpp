@@ -3,6 +3,7 @@
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/seasonal_completed.h"
+#include "game/menus/seasonal_prompt.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
 #include "game/powers/power_screen.h"
@@ -110,7 +111,7 @@ Routine s_level_completed::onNextCall() {
     co_await callhalloweCompleted();
     co_return;
   }
-  if (!inSeasonalLab() && labUnlockDue(level_)) {
+  if (!inSeasonalLab() && LabUnlock::doNeedLabConfirmation()) {
     prepareLabUnlock(level_);
     co_await callEpisodeUnlock();
     co_return;

@@ -100,12 +100,3 @@ bool prepareLabUnlock(int level) {
 }
 
 }  // namespace game
-
-namespace game {
-
-bool labUnlockDue(int level) {
-  return level % kLevelsPerLab == 0 && level >= prefs::last_unlocked_level.get(0) &&
-         !isLabOpen(labOf(level) + 1);
-}
-
-}  // namespace game

@@ -44,11 +44,3 @@ LabSums storeLabSums(int level);
 bool prepareLabUnlock(int level);
 
 }  // namespace game
-
-namespace game {
-
-// The level ends a lab whose next lab is still locked, and the player has not gone past it: the lab-unlocked
-// popup comes before anything else.
-bool labUnlockDue(int level);
-
-}  // namespace game

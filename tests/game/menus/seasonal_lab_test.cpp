@@ -1,5 +1,8 @@
 #include "game/menus/lab_map.h"
+#include "game/menus/seasonal_prompt.h"
 #include "game/play/level_controller.h"
+#include "game/powers/power_screen.h"
+#include "game/shell/database.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/social/social_handler.h"
@@ -24,6 +27,23 @@ class SeasonalLab : public GameTest {
 };
 
 // The seasonal picture looks the same either way; its pipe says whether it is open.
+// The win panel asks this before going on: only the end of a lab not yet passed, whose next lab is locked.
+TEST_F(SeasonalLab, TheEndOfALabAsksForTheNextLabOnlyWhileItIsLockedAndNotPassed) {
+  launchEmpty();
+  struct Case {
+    int level, lastUnlocked, nextLabFlag;
+    bool asks;
+  };
+  for (const Case& row :
+       {Case{40, 40, 0, true}, {40, 41, 0, false}, {40, 40, 1, false}, {39, 39, 0, false}}) {
+    SCOPED_TRACE(row.level);
+    setCurrentLevel(row.level);
+    prefs::last_unlocked_level.set(row.lastUnlocked);
+    prefs::episod_status[3].set(row.nextLabFlag);
+    EXPECT_EQ(LabUnlock::doNeedLabConfirmation(), row.asks);
+  }
+}
+
 TEST_F(SeasonalLab, OnlyItsPipeTellsTheMapThatItIsOpen) {
   progress(245);
   launchToMap();
@@ -51,6 +71,10 @@ TEST_F(SeasonalLab, ItsGridPlaysItsOwnLevelsAndTheMapForgetsItOnTheWayBack) {
 
   run("tap level_3 \n wait 1.5 \n expect text \"Level 3\"");
   EXPECT_EQ(currentLevel(), 243);
+  // It has no boosts of its own, and sells those of level 41.
+  EXPECT_EQ(static_cast<int>(s_levelPower::mlist_power.size()),
+            database().queryValue("SELECT count(*) FROM levelPowers WHERE leveId = 41").asInt());
+  EXPECT_FALSE(s_levelPower::mlist_power.empty());
   run("back \n wait 2 \n back \n wait for map \n wait 0.5");
   EXPECT_TRUE(SocialHandler::specialMode.empty());
   EXPECT_NE(prefs::active_episod.get(), kSeasonalLab);

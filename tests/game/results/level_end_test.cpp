@@ -1,3 +1,4 @@
+#include "game/menus/seasonal_prompt.h"
 #include "game/results/ad_schedule.h"
 #include "game/results/level_goals.h"
 #include "game/results/level_save.h"
@@ -104,7 +105,8 @@ TEST_F(LevelEnd, TheEndOfALabWaitsForTheLabToOpen) {
   unlockNextLevel(20);
   EXPECT_EQ(database().queryValue("SELECT status FROM levelInfo WHERE id = 21").asInt(), 0);
   EXPECT_EQ(prefs::last_level_reached.get(), 20);
-  EXPECT_TRUE(labUnlockDue(20));
+  setCurrentLevel(20);
+  EXPECT_TRUE(LabUnlock::doNeedLabConfirmation());
   EXPECT_TRUE(prepareLabUnlock(20));
   EXPECT_EQ(prefs::episodToUnlock.get(), 2);
 
@@ -112,7 +114,8 @@ TEST_F(LevelEnd, TheEndOfALabWaitsForTheLabToOpen) {
   unlockNextLevel(40);
   EXPECT_EQ(database().queryValue("SELECT status FROM levelInfo WHERE id = 41").asInt(), 1);
   EXPECT_EQ(prefs::last_unlocked_level.get(), 41);
-  EXPECT_FALSE(labUnlockDue(40));
+  setCurrentLevel(40);
+  EXPECT_FALSE(LabUnlock::doNeedLabConfirmation());
 }
 
 TEST_F(LevelEnd, StarsByPercent) {
