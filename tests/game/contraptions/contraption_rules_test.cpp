@@ -76,6 +76,26 @@ TEST_F(ContraptionRules, ALaterZombieInTheBarrelScoresOnce) {
   EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
 }
 
+// Under the magnet its limbs are fixed in the pose at once; else they settle first.
+TEST_F(ContraptionRules, TheFirstZombieStaysInTheBarrelAsASkeleton) {
+  for (const bool magnet : {false, true}) {
+    buildBarrel();
+    const int unused = scr_CannonMove::magnet_power;
+    if (magnet) scr_CannonMove::magnet_power = power_state::kUsed;
+    const ObjectRef zombie = drop(1, kAboveBarrel);
+    ASSERT_TRUE(waitForDeath(zombie));
+    const ObjectRef head = zombie->child("Head");
+    float lowest = head->position().y;
+    for (int step = 0; step < 60; ++step) {
+      wait(0.05);
+      lowest = std::min(lowest, head->position().y);
+    }
+    EXPECT_GT(lowest, kBarrel.y - 0.6f) << magnet;
+    EXPECT_EQ(head->sprite()->imageName(), "head-skeleton") << magnet;
+    scr_CannonMove::magnet_power = unused;
+  }
+}
+
 TEST_F(ContraptionRules, GlassBreaksAndCountsOnceHoweverManyLimbsStrikeIt) {
   buildWithSpareTarget({{"p_Glass", kMiddle, {0, 0, 90}}});
   activateGoals({"GP_Glass_10"});
