@@ -1,5 +1,6 @@
 #include "game/contraptions/barrel_mouth.h"
 
+#include "game/contraptions/target_weapon.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/zombie.h"
@@ -34,6 +35,7 @@ REGISTER_COMPONENT(scr_barrel_top_collider);
 REGISTER_COMPONENT(scr_barrel_top_after);
 
 void scr_BarrelSetting::onStart() {
+  putOnWeaponLayer(object());  // a ghost, which meets only weapons, must open the acid too
   goMainBarrel = owner().parent()->child("barrel_collider");
   goMainBarrel->collider()->setEnabled(false);
 }

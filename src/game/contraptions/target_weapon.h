@@ -9,6 +9,10 @@ namespace tags {
 inline constexpr std::string_view kMover = "MovingObj";  // a mover's root, and a spike that rides on it
 }  // namespace tags
 
+// The ghost zombie meets only the weapons: this puts what kills, and whatever else under `killer` the level
+// has not given a layer of its own, where the ghost meets it.
+void putOnWeaponLayer(ObjectRef killer);
+
 // A weapon that must kill one zombie for the level to be won. It sits on the object that does the killing. A
 // weapon puts its kill together from the steps here, in kill.h and in wounds.h.
 class TargetWeapon : public Behaviour {
