@@ -225,17 +225,26 @@ TEST_F(WeaponRules, AMaceKeepsItsChainUnderAHardShot) {
 }
 
 TEST_F(WeaponRules, AMoverCarriesItsZombieRigidly) {
-  replaceResource("templates/LC_Objects/mover", R"(
+  const struct {
+    const char* weapon;
+    Vec2 above;
+  } rows[] = {{R"(
       <Object tag="MovingObj" extends="LC_Objects/p_BoxSpike">
         <Object name="Main_Box_Spike" tag="MovingObj"/>
-      </Object>)");
-  buildPinned("mover");
-  const ObjectRef zombie = drop(1, kAbove);
-  ASSERT_TRUE(waitForDeath(zombie));
-  const Vec3 head = zombie->child("Head")->position();
-  moveBy(find("mover(Clone)"), {3, 0, 0}, linear(1));
-  wait(2);
-  EXPECT_LT(glm::distance(zombie->child("Head")->position(), head + Vec3(3, 0, 0)), 0.01f);
+      </Object>)",
+               kAbove},
+              {R"(<Object tag="MovingObj" extends="LC_Objects/p_Spear"><Body kinematic="true"/></Object>)",
+               kAbove + Vec2(0, 0.8f)}};
+  for (const auto& row : rows) {
+    replaceResource("templates/LC_Objects/mover", row.weapon);
+    buildPinned("mover");
+    const ObjectRef zombie = drop(1, row.above);
+    ASSERT_TRUE(waitForDeath(zombie)) << row.weapon;
+    const Vec3 head = zombie->child("Head")->position();
+    moveBy(find("mover(Clone)"), {3, 0, 0}, linear(1));
+    wait(2);
+    EXPECT_LT(glm::distance(zombie->child("Head")->position(), head + Vec3(3, 0, 0)), 0.01f) << row.weapon;
+  }
 }
 
 TEST_F(WeaponRules, TheMagnetMarksAWeaponUntilItKills) {
