@@ -170,6 +170,23 @@ TEST_F(WeaponRules, AGhostComesToRestOnItsWeapon) {
   }
 }
 
+// The spiked box's box only shoves what hits it. A free one hears of the hit, as the box is part of its body.
+TEST_F(WeaponRules, OnlyTheWeaponsOwnColliderImpales) {
+  replaceResource("templates/LC_Objects/stand", R"(<Object><Box size="3 0.4" offset="0 -0.2"/></Object>)");
+  buildWithSpareTarget({{"p_BoxSpike", kMiddle}, {"stand", kMiddle}});
+  const ObjectRef zombie = makeZombie(1);
+  zombie->setXY({-1.6f, kMiddle.y + 0.38f});
+  zombie->setAngle(90);  // lying, at the height of the box
+  for (const auto& body : zombie->getAllInTree<Body>()) {
+    body->kinematic = false;
+    body->setVelocity({8, 0});
+  }
+  wait(1);
+  EXPECT_EQ(zombie->tag(), tags::kZombie);
+  EXPECT_TRUE(findFirst<scr_Stick>()->armed());
+  EXPECT_EQ(scr_MC_Play::newScore, 0);
+}
+
 TEST_F(WeaponRules, EachBladeOfTheScissorsTakesAZombie) {
   buildPinned("p_scissor");
   ASSERT_TRUE(waitForDeath(drop(1, {0.9f, 2.5f}, kHeadFirst)));
