@@ -96,6 +96,28 @@ TEST_F(ContraptionRules, TheFirstZombieStaysInTheBarrelAsASkeleton) {
   }
 }
 
+// The girl screams as she does on every weapon; the bull's skeleton is a picture of its own.
+TEST_F(ContraptionRules, TheAcidBurnsEachTypeOfZombieItsOwnWay) {
+  const struct {
+    int type;
+    const char* scream;
+    const char* picture;
+  } rows[] = {
+      {kGirlZombie, "Zombie Scream/ZombieGirlKill", "chest-skeleton"},  // first: nothing has burnt yet
+      {1, "scream-burn", "chest-skeleton"},
+      {kBullZombie, "scream-burn", "Bull-Skelaton"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.type);
+    buildBarrel();
+    setLessGore(false);
+    ASSERT_TRUE(waitForDeath(drop(row.type, kAboveBarrel)));
+    EXPECT_TRUE(wasHeard(row.scream));
+    EXPECT_NE(wasHeard("scream-burn"), row.type == kGirlZombie);
+    wait(2.5);
+    EXPECT_TRUE(isShown(row.picture));
+  }
+}
+
 TEST_F(ContraptionRules, GlassBreaksAndCountsOnceHoweverManyLimbsStrikeIt) {
   buildWithSpareTarget({{"p_Glass", kMiddle, {0, 0, 90}}});
   activateGoals({"GP_Glass_10"});
