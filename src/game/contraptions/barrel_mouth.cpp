@@ -116,15 +116,15 @@ void scr_barrel_top_collider::blocked(ObjectRef blocker) {
   if (!guarded([&] { stageHint(blocker); })) instantiate("prefab/level_failed");
 }
 
-// The barrel and what blocked it are shown in front of the dimmed level, under the hint.
+// The barrel and what blocked it are shown in front of the dimmed level, under the hint. They are held still,
+// as nothing at that depth would bear them up.
 void scr_barrel_top_collider::stageHint(ObjectRef blocker) {
   const ObjectRef barrel = owner().root();
+  const ObjectRef barrelBody = owner().parent();
   const ObjectRef intruder = blocker->root();
-  for (const ObjectRef& staged : {barrel, intruder}) {
-    makeKinematic(staged);
-    staged->setZ(kStagedDepth);
-  }
-  intruder->setParent(owner().parent());
+  for (const ObjectRef& held : {barrel, barrelBody, intruder}) makeKinematic(held);
+  for (const ObjectRef& staged : {barrel, intruder}) staged->setZ(kStagedDepth);
+  intruder->setParent(barrelBody);
   BeakerFailInst.set(BeakerFailInst.get() + 1);
   const ObjectRef hint = instantiate("LC_Objects/Others/p_BeakerFailInst");
   hint->setPosition(Vec3(Vec2(barrel->position()), 0) + kHintAboveBarrel);

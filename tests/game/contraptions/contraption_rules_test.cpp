@@ -150,18 +150,30 @@ TEST_F(ContraptionRules, ABlockedMouthLosesTheLevelAndPausesOnlyWhatItPaused) {
     IntPreference{"BeakerFailInst"}.set(c.hintsShown);
     buildBarrel();
     scr_MC_Play::Pause_active = c.before;
-    blockMouth();
+    const ObjectRef plank = blockMouth();
     wait(1);
     EXPECT_EQ(scr_MC_Play::Pause_active, c.hintsShown < 3 ? scr_MC_Play::kPaused : c.before);
     wait(1.5);
     EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
     EXPECT_EQ(static_cast<bool>(findFirst<scr_BeakerFailInst>()), c.hint);
     EXPECT_EQ(lossPanels(), c.hint ? 0 : 1);
+    if (c.hint) {
+      // Shown in front of the level, where nothing bears them up: held still.
+      const ObjectRef barrel = placed("p_Barrel")->child("barrel");
+      const Vec3 barrelAt = barrel->position();
+      const Vec3 plankAt = plank->position();
+      wait(1);
+      ASSERT_TRUE(barrel && plank);
+      EXPECT_EQ(barrel->position(), barrelAt);
+      EXPECT_EQ(plank->position(), plankAt);
+      EXPECT_LT(glm::distance(Vec2(plankAt), kInMouth), 0.5f);
+    }
     if (c.before == scr_MC_Play::kPaused) {
       EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kPaused) << "not ours to resume";
     }
     scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
     for (const auto& panel : findAll<s_level_failed>()) destroy(panel->object());
+    destroy(plank);  // not the level's, unless the hint has taken it
   }
 }
 
