@@ -9,8 +9,8 @@ namespace tags {
 inline constexpr std::string_view kMover = "MovingObj";  // a mover's root, and a spike that rides on it
 }  // namespace tags
 
-// The ghost zombie meets only the weapons: this puts what kills, and whatever else under `killer` the level
-// has not given a layer of its own, where the ghost meets it.
+// The ghost zombie meets only the weapons' layer. This puts `killer` and what is under it there, but for the
+// parts that have a layer of their own.
 void putOnWeaponLayer(ObjectRef killer);
 
 // A weapon that must kill one zombie for the level to be won. It sits on the object that does the killing. A
