@@ -51,6 +51,17 @@ void fixParts(ObjectRef zombie) {
   }
 }
 
+// The skeleton stays as it lies, on the barrel's floor. Its root, left without parts to stand on, would
+// otherwise fall through the barrel.
+void settle(const Kill& kill) {
+  fixParts(kill.zombie);
+  if (kill.ofGhost) return;
+  makeKinematic(kill.zombie);
+  kill.zombie->setLocalRotation(Vec3(0));
+  if (kill.zombieType != kBullZombie)
+    kill.zombie->setLocalPosition({kill.zombie->localPosition().x, kSkeletonHeight, 0});
+}
+
 // Its picture's name, less the type digit, plus "skeleton".
 std::string skeletonOf(std::string_view picture) {
   return fmt::format("{}skeleton", picture.substr(0, picture.empty() ? 0 : picture.size() - 1));
@@ -124,21 +135,13 @@ Routine scr_BarrelAcid::firstKill(Kill kill, ObjectRef acid) {
     if (!kill.ofGhost) {
       lay(kill.zombie, kSkeletonPose);
       for (const ObjectRef& part : kill.zombie->children()) part->setLocalRotation(Vec3(0));
-      fixParts(kill.zombie);
+      settle(kill);
     }
   }
   if (currentLevel() == kBarrelLesson) stopHintBlinking();
 
   co_await seconds(kSettleTime);
-  if (kill.zombie) {
-    fixParts(kill.zombie);
-    if (!kill.ofGhost) {
-      makeKinematic(kill.zombie);
-      kill.zombie->setLocalRotation(Vec3(0));
-      if (kill.zombieType != kBullZombie)
-        kill.zombie->setLocalPosition({kill.zombie->localPosition().x, kSkeletonHeight, 0});
-    }
-  }
+  if (kill.zombie) settle(kill);
   countFirstKill(kill, {.own = keyContaining("GP_Beaker"), .spillsBlood = false});
   mouth->add<scr_barrel_top_after>();
   if (currentLevel() == kAimLesson) removeAimGuide();

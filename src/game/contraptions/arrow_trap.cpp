@@ -128,6 +128,7 @@ Routine scr_ArrowGenerator::fireArrow() {
   const Ref<Animator> machine = owner().animator();
   while (zombiCount == 0) {
     const ObjectRef arrow = instantiate("LC_Objects/p_ArrowCheck");
+    putOnWeaponLayer(arrow);
     arrow->setRotation(owner().localRotation());
     arrow->setParent(object());
     arrow->setLocalPosition(kInTheTrap);

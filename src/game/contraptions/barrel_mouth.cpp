@@ -1,5 +1,6 @@
 #include "game/contraptions/barrel_mouth.h"
 
+#include "game/contraptions/target_weapon.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/zombie.h"
@@ -34,6 +35,7 @@ REGISTER_COMPONENT(scr_barrel_top_collider);
 REGISTER_COMPONENT(scr_barrel_top_after);
 
 void scr_BarrelSetting::onStart() {
+  putOnWeaponLayer(object());  // a ghost, which meets only weapons, must open the acid too
   goMainBarrel = owner().parent()->child("barrel_collider");
   goMainBarrel->collider()->setEnabled(false);
 }
@@ -114,15 +116,15 @@ void scr_barrel_top_collider::blocked(ObjectRef blocker) {
   if (!guarded([&] { stageHint(blocker); })) instantiate("prefab/level_failed");
 }
 
-// The barrel and what blocked it are shown in front of the dimmed level, under the hint.
+// The barrel and what blocked it are shown in front of the dimmed level, under the hint. They are held still,
+// as nothing at that depth would bear them up.
 void scr_barrel_top_collider::stageHint(ObjectRef blocker) {
   const ObjectRef barrel = owner().root();
+  const ObjectRef barrelBody = owner().parent();
   const ObjectRef intruder = blocker->root();
-  for (const ObjectRef& staged : {barrel, intruder}) {
-    makeKinematic(staged);
-    staged->setZ(kStagedDepth);
-  }
-  intruder->setParent(owner().parent());
+  for (const ObjectRef& held : {barrel, barrelBody, intruder}) makeKinematic(held);
+  for (const ObjectRef& staged : {barrel, intruder}) staged->setZ(kStagedDepth);
+  intruder->setParent(barrelBody);
   BeakerFailInst.set(BeakerFailInst.get() + 1);
   const ObjectRef hint = instantiate("LC_Objects/Others/p_BeakerFailInst");
   hint->setPosition(Vec3(Vec2(barrel->position()), 0) + kHintAboveBarrel);

@@ -10,12 +10,15 @@ namespace game {
 
 TargetWeapon::TargetWeapon() { listen("setBloodOpecity", &TargetWeapon::setBloodOpecity); }
 
-void TargetWeapon::onStart() {
-  ++scr_MC_Play::zombiTarget;
-  // The ghost zombie meets nothing else.
-  for (const ObjectRef& part : object()->tree()) {
+void putOnWeaponLayer(ObjectRef killer) {
+  for (const ObjectRef& part : killer->tree()) {
     if (part->layer() == 0) part->setLayer(layers::kWeapon);
   }
+}
+
+void TargetWeapon::onStart() {
+  ++scr_MC_Play::zombiTarget;
+  putOnWeaponLayer(object());
   if (const auto source = owner().audio()) fullKillClip_ = source->clip;
   setBloodOpecity();
 }

@@ -9,6 +9,10 @@ namespace tags {
 inline constexpr std::string_view kMover = "MovingObj";  // a mover's root, and a spike that rides on it
 }  // namespace tags
 
+// The ghost zombie meets only the weapons' layer. This puts `killer` and what is under it there, but for the
+// parts that have a layer of their own.
+void putOnWeaponLayer(ObjectRef killer);
+
 // A weapon that must kill one zombie for the level to be won. It sits on the object that does the killing. A
 // weapon puts its kill together from the steps here, in kill.h and in wounds.h.
 class TargetWeapon : public Behaviour {

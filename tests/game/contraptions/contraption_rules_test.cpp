@@ -76,6 +76,48 @@ TEST_F(ContraptionRules, ALaterZombieInTheBarrelScoresOnce) {
   EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
 }
 
+// Under the magnet its limbs are fixed in the pose at once; else they settle first.
+TEST_F(ContraptionRules, TheFirstZombieStaysInTheBarrelAsASkeleton) {
+  for (const bool magnet : {false, true}) {
+    buildBarrel();
+    const int unused = scr_CannonMove::magnet_power;
+    if (magnet) scr_CannonMove::magnet_power = power_state::kUsed;
+    const ObjectRef zombie = drop(1, kAboveBarrel);
+    ASSERT_TRUE(waitForDeath(zombie));
+    const ObjectRef head = zombie->child("Head");
+    float lowest = head->position().y;
+    for (int step = 0; step < 60; ++step) {
+      wait(0.05);
+      lowest = std::min(lowest, head->position().y);
+    }
+    EXPECT_GT(lowest, kBarrel.y - 0.6f) << magnet;
+    EXPECT_EQ(head->sprite()->imageName(), "head-skeleton") << magnet;
+    scr_CannonMove::magnet_power = unused;
+  }
+}
+
+// The girl screams as she does on every weapon; the bull's skeleton is a picture of its own.
+TEST_F(ContraptionRules, TheAcidBurnsEachTypeOfZombieItsOwnWay) {
+  const struct {
+    int type;
+    const char* scream;
+    const char* picture;
+  } rows[] = {
+      {kGirlZombie, "Zombie Scream/ZombieGirlKill", "chest-skeleton"},  // first: nothing has burnt yet
+      {1, "scream-burn", "chest-skeleton"},
+      {kBullZombie, "scream-burn", "Bull-Skelaton"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.type);
+    buildBarrel();
+    setLessGore(false);
+    ASSERT_TRUE(waitForDeath(drop(row.type, kAboveBarrel)));
+    EXPECT_TRUE(wasHeard(row.scream));
+    EXPECT_NE(wasHeard("scream-burn"), row.type == kGirlZombie);
+    wait(2.5);
+    EXPECT_TRUE(isShown(row.picture));
+  }
+}
+
 TEST_F(ContraptionRules, GlassBreaksAndCountsOnceHoweverManyLimbsStrikeIt) {
   buildWithSpareTarget({{"p_Glass", kMiddle, {0, 0, 90}}});
   activateGoals({"GP_Glass_10"});
@@ -108,18 +150,30 @@ TEST_F(ContraptionRules, ABlockedMouthLosesTheLevelAndPausesOnlyWhatItPaused) {
     IntPreference{"BeakerFailInst"}.set(c.hintsShown);
     buildBarrel();
     scr_MC_Play::Pause_active = c.before;
-    blockMouth();
+    const ObjectRef plank = blockMouth();
     wait(1);
     EXPECT_EQ(scr_MC_Play::Pause_active, c.hintsShown < 3 ? scr_MC_Play::kPaused : c.before);
     wait(1.5);
     EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
     EXPECT_EQ(static_cast<bool>(findFirst<scr_BeakerFailInst>()), c.hint);
     EXPECT_EQ(lossPanels(), c.hint ? 0 : 1);
+    if (c.hint) {
+      // Shown in front of the level, where nothing bears them up: held still.
+      const ObjectRef barrel = placed("p_Barrel")->child("barrel");
+      const Vec3 barrelAt = barrel->position();
+      const Vec3 plankAt = plank->position();
+      wait(1);
+      ASSERT_TRUE(barrel && plank);
+      EXPECT_EQ(barrel->position(), barrelAt);
+      EXPECT_EQ(plank->position(), plankAt);
+      EXPECT_LT(glm::distance(Vec2(plankAt), kInMouth), 0.5f);
+    }
     if (c.before == scr_MC_Play::kPaused) {
       EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kPaused) << "not ours to resume";
     }
     scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
     for (const auto& panel : findAll<s_level_failed>()) destroy(panel->object());
+    destroy(plank);  // not the level's, unless the hint has taken it
   }
 }
 

@@ -49,6 +49,39 @@ TEST_F(WeaponFamilies, AnArrowFliesAsHardAsTheTrapIsTurned) {
   EXPECT_NEAR(arrow->body()->velocity().x, 450 / arrow->body()->mass, 0.5f);
 }
 
+TEST_F(WeaponFamilies, ATrapStopsShootingOnceAnArrowHasKilled) {
+  buildWithSpareTarget({{"p_ArrowTrap", {-3, 0, -2}, {8, 0, 0}}, {"p_Platform_2", {0, -0.9f, -2}}});
+  const ObjectRef trap = find("p_ArrowTrap(Clone)");
+  const ObjectRef zombie = drop(1, {0, 0.1f});  // stands in the arrow's lane
+  ASSERT_TRUE(waitForDeath(zombie));
+  wait(6);
+  EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
+  EXPECT_FALSE(trap->findChild("ttrGO"));
+  std::vector<ObjectRef> arrows = trap->children();
+  ASSERT_EQ(arrows.size(), 1u) << "the arrow that killed, and none readied since";
+  EXPECT_TRUE(zombie);
+  EXPECT_LT(glm::distance(Vec2(zombie->child("Chest")->position()), Vec2(arrows[0]->position())), 1.5f);
+}
+
+// The ghost meets nothing but weapons, and these kill through parts of their own.
+TEST_F(WeaponFamilies, TheArrowAndTheAcidTakeAGhostToo) {
+  const struct {
+    LevelObject weapon;
+    Vec2 ghostAt, velocity;
+  } rows[] = {
+      {{"p_ArrowTrap", {-3, 0, -2}, {8, 0, 0}}, {0, 0}, {0, 0}},
+      {{"p_Barrel", {0, -2.45f, -2}}, {0, 0.5f}, {0, -6}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.weapon.name);
+    buildWithSpareTarget({row.weapon, {"p_Platform_4", {0, -3.2f, -2}}});  // for the barrel to stand on
+    const ObjectRef ghost = takeFromPool("ZombieGhost", {row.ghostAt, -2.3f});
+    for (const auto& body : ghost->getAllInTree<Body>()) body->setVelocity(row.velocity);
+    ASSERT_TRUE(waitForDeath(ghost));
+    EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
+  }
+}
+
 // Several limbs of a ghost enter the open mouth in one step: one kill, scored at once, with no goal.
 TEST_F(WeaponFamilies, APumpkinCutsAGhostOnce) {
   buildWithSpareTarget({{"p_Pumpkin", {0, -3, -2}}, {"p_Floor", {0, -3.5f, -2}}});

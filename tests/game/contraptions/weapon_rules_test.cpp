@@ -170,6 +170,23 @@ TEST_F(WeaponRules, AGhostComesToRestOnItsWeapon) {
   }
 }
 
+// The spiked box's box only shoves what hits it. A free one hears of the hit, as the box is part of its body.
+TEST_F(WeaponRules, OnlyTheWeaponsOwnColliderImpales) {
+  replaceResource("templates/LC_Objects/stand", R"(<Object><Box size="3 0.4" offset="0 -0.2"/></Object>)");
+  buildWithSpareTarget({{"p_BoxSpike", kMiddle}, {"stand", kMiddle}});
+  const ObjectRef zombie = makeZombie(1);
+  zombie->setXY({-1.6f, kMiddle.y + 0.38f});
+  zombie->setAngle(90);  // lying, at the height of the box
+  for (const auto& body : zombie->getAllInTree<Body>()) {
+    body->kinematic = false;
+    body->setVelocity({8, 0});
+  }
+  wait(1);
+  EXPECT_EQ(zombie->tag(), tags::kZombie);
+  EXPECT_TRUE(findFirst<scr_Stick>()->armed());
+  EXPECT_EQ(scr_MC_Play::newScore, 0);
+}
+
 TEST_F(WeaponRules, EachBladeOfTheScissorsTakesAZombie) {
   buildPinned("p_scissor");
   ASSERT_TRUE(waitForDeath(drop(1, {0.9f, 2.5f}, kHeadFirst)));
@@ -225,17 +242,26 @@ TEST_F(WeaponRules, AMaceKeepsItsChainUnderAHardShot) {
 }
 
 TEST_F(WeaponRules, AMoverCarriesItsZombieRigidly) {
-  replaceResource("templates/LC_Objects/mover", R"(
+  const struct {
+    const char* weapon;
+    Vec2 above;
+  } rows[] = {{R"(
       <Object tag="MovingObj" extends="LC_Objects/p_BoxSpike">
         <Object name="Main_Box_Spike" tag="MovingObj"/>
-      </Object>)");
-  buildPinned("mover");
-  const ObjectRef zombie = drop(1, kAbove);
-  ASSERT_TRUE(waitForDeath(zombie));
-  const Vec3 head = zombie->child("Head")->position();
-  moveBy(find("mover(Clone)"), {3, 0, 0}, linear(1));
-  wait(2);
-  EXPECT_LT(glm::distance(zombie->child("Head")->position(), head + Vec3(3, 0, 0)), 0.01f);
+      </Object>)",
+               kAbove},
+              {R"(<Object tag="MovingObj" extends="LC_Objects/p_Spear"><Body kinematic="true"/></Object>)",
+               kAbove + Vec2(0, 0.8f)}};
+  for (const auto& row : rows) {
+    replaceResource("templates/LC_Objects/mover", row.weapon);
+    buildPinned("mover");
+    const ObjectRef zombie = drop(1, row.above);
+    ASSERT_TRUE(waitForDeath(zombie)) << row.weapon;
+    const Vec3 head = zombie->child("Head")->position();
+    moveBy(find("mover(Clone)"), {3, 0, 0}, linear(1));
+    wait(2);
+    EXPECT_LT(glm::distance(zombie->child("Head")->position(), head + Vec3(3, 0, 0)), 0.01f) << row.weapon;
+  }
 }
 
 TEST_F(WeaponRules, TheMagnetMarksAWeaponUntilItKills) {
