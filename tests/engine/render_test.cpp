@@ -25,6 +25,10 @@ class RenderTest : public WorldTest {
         <rect x="50" y="-50" width="100" height="100" fill="#0f0"/>
         <rect x="100" y="-50" width="50" height="100" fill="#00f"/>
       </symbol></svg>)");
+    addResource("sprites/dusk.svg", R"(<svg><symbol id="dusk" viewBox="-50 -50 100 100">
+      <rect x="-50" y="-50" width="100" height="50" fill="#f00" fill-opacity="0.5"/>
+      <rect x="-50" y="0" width="100" height="50" fill="#0f0"/>
+      </symbol></svg>)");
     addResource("sprites/tiles.svg", R"(<svg><symbol id="stripe" viewBox="0 -50 100 100">
       <rect y="-50" width="50" height="100" fill="#f00"/><rect x="50" y="-50" width="50" height="100" fill="#00f"/>
       </symbol></svg>)");
@@ -115,6 +119,18 @@ TEST_F(RenderTest, ALongTiledStripEndsWhereItsSizeDoes) {
   EXPECT_EQ(seenAt(-0.25f, 0), kBlue);
   EXPECT_EQ(seenAt(0.1f, 0), kRed);
   EXPECT_EQ(seenAt(0.5f, 0), kBlack);
+}
+
+// The solid rows of a picture are copied apart from the rest, which must still blend.
+TEST_F(RenderTest, APictureHalfSolidShowsThroughOnlyWhereItIsClear) {
+  make(R"(<Object><Sprite name="test:white" color="#0000ff" size="4 4"/>
+    <Object at="0 0 -1"><Sprite name="dusk:dusk" size="2 2"/></Object></Object>)");
+  shoot();
+  const Pixel top = seenAt(0, 0.5f);
+  EXPECT_NEAR(top.r, 128, 2);
+  EXPECT_NEAR(top.b, 127, 2);
+  EXPECT_EQ(seenAt(0, -0.5f), kGreen);
+  EXPECT_EQ(seenAt(0, 1.5f), kBlue);
 }
 
 TEST_F(RenderTest, TurnedEdgesHaveNoDarkFringe) {

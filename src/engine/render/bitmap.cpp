@@ -81,6 +81,20 @@ bool Bitmap::opaque() const {
   return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
 }
 
+Rows Bitmap::solidRows() const {
+  Rows longest, run;
+  for (int y = 0; y < height; ++y) {
+    const auto row = std::span(pixels).subspan(y * width, width);
+    if (!std::ranges::all_of(row, [](const Pixel& pixel) { return pixel.a == 255; })) {
+      run = {y + 1, y + 1};
+      continue;
+    }
+    run.last = y + 1;
+    if (run.last - run.first > longest.last - longest.first) longest = run;
+  }
+  return longest;
+}
+
 Bitmap Bitmap::resampled(std::span<const Span> columns, std::span<const Span> rows) const {
   const auto columnTaps = tapsOf(columns, width);
   const auto rowTaps = tapsOf(rows, height);

@@ -29,6 +29,12 @@ struct Span {
 // `count` equal spans that together make `whole`.
 std::vector<Span> divide(Span whole, int count);
 
+// Rows [first, last) of a picture.
+struct Rows {
+  int first = 0;
+  int last = 0;
+};
+
 // A picture in memory, row by row from the top.
 struct Bitmap {
   int width = 0;
@@ -44,6 +50,8 @@ struct Bitmap {
   Pixel& at(int x, int y) { return pixels[y * width + x]; }
   const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
   bool opaque() const;
+  // The longest run of rows that hide whatever lies behind them.
+  Rows solidRows() const;
 
   // One pixel for each column and row given: the average of what lies there.
   Bitmap resampled(std::span<const Span> columns, std::span<const Span> rows) const;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kSlack = 0.02f;  // of a pixel: rounding noise
 constexpr float kHugeSide = 1e6f;
+// Fewer are not worth a copy of their own.
+constexpr int kFewestSolidRows = 16;
 
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -49,13 +51,32 @@ uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
   return (even & kEven) | (odd & ~kEven);
 }
 
-// Bilinear. Whole coordinates are the centres of pixels.
-uint32_t sample(const Pixel* pixels, int stride, float x, float y) {
-  const int fineX = static_cast<int>(x * 256), fineY = static_cast<int>(y * 256);
+// Bilinear, at a position in 256ths of a pixel. Whole coordinates are the centres of pixels.
+uint32_t sample(const Pixel* pixels, int stride, int fineX, int fineY) {
   const Pixel* corner = pixels + (fineY >> 8) * stride + (fineX >> 8);
   const auto word = [&](int offset) { return std::bit_cast<uint32_t>(corner[offset]); };
-  return blend(blend(word(0), word(1), fineX & 255), blend(word(stride), word(stride + 1), fineX & 255),
+  const uint32_t topLeft = word(0), topRight = word(1), bottomLeft = word(stride),
+                 bottomRight = word(stride + 1);
+  if ((topLeft | topRight | bottomLeft | bottomRight) == 0) return 0;
+  return blend(blend(topLeft, topRight, fineX & 255), blend(bottomLeft, bottomRight, fineX & 255),
                fineY & 255);
+}
+
+// Each channel times the tint's, which SDL would otherwise do on its slowest path.
+uint32_t tinted(uint32_t word, Pixel tint) {
+  const auto channel = [&](int shift, uint32_t by) {
+    return ((word >> shift & 255) * by + 255) >> 8 << shift;
+  };
+  return channel(0, tint.b) | channel(8, tint.g) | channel(16, tint.r) | channel(24, tint.a);
+}
+
+// The columns [first, last) of a row, of `width`, at which start + step * column lies within [0, limit).
+std::pair<int, int> columnsWithin(float start, float step, float limit, int width) {
+  if (step == 0) return start >= 0 && start < limit ? std::pair{0, width} : std::pair{0, 0};
+  const float enter = (0 - start) / step, leave = (limit - start) / step;
+  const float first = std::floor(std::min(enter, leave)), last = std::ceil(std::max(enter, leave)) + 1;
+  return {static_cast<int>(std::clamp(first, 0.0f, float(width))),
+          static_cast<int>(std::clamp(last, 0.0f, float(width)))};
 }
 
 Bitmap paintBlock(PixelSize size) { return Bitmap(size, Pixel::of(kWhite)); }
@@ -153,11 +174,22 @@ void Canvas::draw(const Artwork& artwork, const Frame& frame, const Rect& area, 
   });
 }
 
+// The rows that hide what lies behind them are copied unblended, several times quicker in software.
 void Canvas::blit(const Texture& texture, PixelSize corner, Tint tint, float share) {
-  const SDL_Rect from{1, 1, static_cast<int>(std::lround(texture.size.x * share)), texture.size.y};
-  const SDL_Rect to{corner.x, corner.y, from.w, from.h};
-  applyTint(texture.handle.get(), tint, texture.opaque);
-  SDL_RenderCopy(renderer_, texture.handle.get(), &from, &to);
+  const int width = static_cast<int>(std::lround(texture.size.x * share));
+  const auto copy = [&](int first, int last, bool opaque) {
+    if (first >= last) return;
+    const SDL_Rect from{1, 1 + first, width, last - first};
+    const SDL_Rect to{corner.x, corner.y + first, width, last - first};
+    applyTint(texture.handle.get(), tint, opaque);
+    SDL_RenderCopy(renderer_, texture.handle.get(), &from, &to);
+  };
+  const Rows solid = texture.solidRows;
+  if (texture.opaque || solid.last - solid.first < kFewestSolidRows)
+    return copy(0, texture.size.y, texture.opaque);
+  copy(0, solid.first, false);
+  copy(solid.first, solid.last, true);
+  copy(solid.last, texture.size.y, false);
 }
 
 void Canvas::stretch(const Texture& texture, const Rect& box, Vec2 flip, Tint tint, float share) {
@@ -205,16 +237,30 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
   const Pixel* pixels = source.pixels.data();
   const Vec2 step = placement.localDirection({1, 0});
   const Vec2 limit = glm::min(part.max + 0.5f, Vec2(source.size() - 1));
+  const Pixel tintPixel = Pixel::of(tint.color);
+  const bool plain = tintPixel == Pixel::of(kWhite);
+  // Positions step along a row in 65536ths of a pixel.
+  const auto fixed = [](float value) { return static_cast<int32_t>(std::lround(value * 65536)); };
+  const int32_t stepX = fixed(step.x), stepY = fixed(step.y), limitX = fixed(limit.x),
+                limitY = fixed(limit.y);
   for (int row = 0; row < to.h; ++row) {
     auto* line = static_cast<uint32_t*>(memory) + row * (pitch / sizeof(Pixel));
     const Vec2 start = placement.localPoint(Vec2(to.x, to.y + row) + 0.5f) + 0.5f;
-    for (int column = 0; column < to.w; ++column) {
-      const float x = start.x + step.x * column, y = start.y + step.y * column;
-      line[column] = x >= 0 && y >= 0 && x < limit.x && y < limit.y ? sample(pixels, source.width, x, y) : 0;
+    // Only the stretch of the row that crosses the picture is sampled; the ends are clear.
+    const auto [fromX, toX] = columnsWithin(start.x, step.x, limit.x, to.w);
+    const auto [fromY, toY] = columnsWithin(start.y, step.y, limit.y, to.w);
+    const int first = std::max(fromX, fromY), last = std::max(first, std::min(toX, toY));
+    std::fill(line, line + first, 0);
+    int32_t x = fixed(start.x + step.x * first), y = fixed(start.y + step.y * first);
+    for (int column = first; column < last; ++column, x += stepX, y += stepY) {
+      const bool inside = x >= 0 && y >= 0 && x < limitX && y < limitY;
+      const uint32_t word = inside ? sample(pixels, source.width, x >> 8, y >> 8) : 0;
+      line[column] = plain || word == 0 ? word : tinted(word, tintPixel);
     }
+    std::fill(line + last, line + to.w, 0);
   }
   SDL_UnlockTexture(scratch_.get());
-  applyTint(scratch_.get(), tint);
+  applyTint(scratch_.get(), {kWhite, tint.additive});
   SDL_RenderCopy(renderer_, scratch_.get(), &from, &to);
 }
 

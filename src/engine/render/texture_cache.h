@@ -33,12 +33,14 @@ using TexturePointer = std::unique_ptr<SDL_Texture, TextureDeleter>;
 struct Painting {
   Bitmap bordered;
   bool opaque = false;
+  Rows solidRows;  // without the border
 };
 
 // An artwork at one size, inside a soft border.
 struct Texture {
   PixelSize size;  // without the border
   bool opaque = false;
+  Rows solidRows;
   TexturePointer handle;
   Bitmap bitmap;  // kept only for turning by hand
   bool keepsBitmap = false;
