@@ -18,7 +18,7 @@ using namespace game;
 constexpr int kFirstSeasonalLevel = SocialHandler::specialModeLevel + 1;
 constexpr int kEnergyNoteLevel = kLastFreeLevel + 1;
 
-// What the first launch leaves behind, and no wish for a review.
+// What the first launch leaves behind, no wish for a review, and the free energy refill already taken.
 void storeReturningPlayer() {
   prefs::NewGDPRPrivacy.set(1);
   prefs::LoadBefore.set("true");
@@ -30,6 +30,7 @@ void storeReturningPlayer() {
   prefs::ExistingUser.set(1);
   prefs::VERSIONCODE.set(s_mainCamera::CURRENTVERSIONCODE);
   prefs::DoneReview.set(1);
+  prefs::ReloadEnergy.set("reloaded");
 }
 
 void storeWins(std::string_view table, int level) {

@@ -36,7 +36,6 @@ constexpr const char* kTips[] = {
 };
 
 void storeLaunchSettings() {
-  prefs::ReloadEnergy.set("true");
   prefs::fb_once_showed_Done.set(1);
   prefs::GPGS_status.set("logged_in");
   prefs::ShowSpotAdBanner.set(0);

@@ -14,9 +14,9 @@ inline constexpr IntPreference ZombiePack{"ZombiePack"};     // pack zombies own
 inline constexpr IntPreference energyGems{"energyGems", 9};  // the price of a refill
 inline constexpr IntPreference dailySpinGems{"dailySpinGems", 10};
 inline constexpr IntPreference halloweenprice{"halloweenprice"};  // in coins
-inline constexpr TextPreference ReloadEnergy{
-    "ReloadEnergy"};                                  // the free refill: "true" while due, then "reloaded"
-inline constexpr IntPreference ZPReload{"ZPReload"};  // the free pack refill was given
+// The free refill: empty until it is offered, "true" once offered, "reloaded" once taken.
+inline constexpr TextPreference ReloadEnergy{"ReloadEnergy"};
+inline constexpr IntPreference ZPReload{"ZPReload"};      // the free pack refill was given
 inline constexpr IntPreference coinsSpend{"coinsSpend"};  // all ever spent, for the player's segment
 inline constexpr IntPreference gemsSpend{"gemsSpend"};
 

@@ -157,6 +157,7 @@ TEST_F(MenuHub, TheRoadFromTheMapToALevelAndBack) {
   dismiss("alertPopup");
 
   s_mainCamera::energy = 0;
+  prefs::ReloadEnergy.set("reloaded");
   click("level_8");
   EXPECT_TRUE(dismiss("energy_pop_up"));
   EXPECT_EQ(currentLevel(), 48);
