@@ -8,8 +8,8 @@ namespace playtest {
 game::Database& gameDatabase();
 
 // Stores, before a launch, a player who has consented, has won the levels before `level` with one star each
-// and has seen what they announce, the free energy refill among them. 161 is all of them. A seasonal level
-// leaves the regular labs as they are.
+// and has seen what they announce, and has taken the free energy refill. 161 is all of them. A seasonal
+// level leaves the regular labs as they are.
 void storeProgress(int level);
 
 }  // namespace playtest
