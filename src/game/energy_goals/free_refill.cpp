@@ -42,4 +42,12 @@ Routine k_ReloadFreeEnergyScript::refill() {
   refreshCounters();
 }
 
+bool offerFreeRefill(std::string returnTo, float time) {
+  if (!prefs::ReloadEnergy.get().empty()) return false;
+  k_ReloadFreeEnergyScript::lastScreen = std::move(returnTo);
+  prefs::ReloadEnergy.set("true");
+  openPopup("prefab/ReloadFreeEnergy", time);
+  return true;
+}
+
 }  // namespace game

@@ -17,4 +17,8 @@ class k_ReloadFreeEnergyScript : public Popup {
   Routine refill();
 };
 
+// The first time energy runs out the refill is free: while it was never offered, opens this popup and returns
+// true. `returnTo` is where its confirmation goes back to.
+bool offerFreeRefill(std::string returnTo, float time = kOpenOrdinary);
+
 }  // namespace game

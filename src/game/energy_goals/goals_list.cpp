@@ -206,13 +206,14 @@ Routine Scroller::callpowerScreen() {
   handedOver_ = true;
   closePopup(screen(), kStacked);
   co_await seconds(kStacked);
+  // Set first: the free refill's note goes on to the power screen by itself.
+  setCurrentLevel(prefs::last_played_level.get());
   if (s_mainCamera::energy < 1) {
     offerEnergyRefill("goalScreen", kStacked);
     co_return;
   }
   s_levelPower::level_power_flag = true;
   s_menu_scroll::pop_up_Flag = true;
-  setCurrentLevel(prefs::last_played_level.get());
   if (!labMapScreen()->active()) ScreenCalled = kFromGoals;
   s_menu_scroll::do_click = inLevel() ? 2 : 1;
   if (ScreenCalled.empty()) setLabMapLive(false);

@@ -48,7 +48,7 @@ void s_spinPurchased::onStart() { start(opening(), "opening"); }
 
 Routine s_spinPurchased::opening() {
   send(mainCamera(), "spendGems", prefs::dailySpinGems.get());
-  setNumber(child("spin_stock/spin_text"), prefs::totalSpin.get());
+  setNumber(child("bg/spin_stock/spin_text"), prefs::totalSpin.get());
   if (const ObjectRef wheel = find("DailySpin_Root(Clone)"))
     wheel->get<DailySpinHandler>()->setEnabled(false);
 

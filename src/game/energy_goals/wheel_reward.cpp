@@ -76,7 +76,7 @@ void s_dailySpinReward::onStart() { start(opening(), "opening"); }
 Routine s_dailySpinReward::opening() {
   setNumber(child("bg/btn_Buy/price_text"), prefs::dailySpinGems.get());
   setNumber(child("bg/btn_Buy/qty_text"), DailySpinHandler::SpinbuySlot);
-  if (const ObjectRef stock = find("spin_text")) setNumber(stock, prefs::totalSpin.get());
+  setNumber(child("bg/spin_stock/spin_text"), prefs::totalSpin.get());
   payPrize();
   send(mainCamera(), "update_Data");
   co_await seconds(1);

@@ -284,8 +284,9 @@ void s_menu::count_star() {
 Routine s_menu::SetTimer() { co_await runEnergyCountdown(); }
 
 Routine s_menu::display_pop_up() {
-  if (s_mainCamera::energy != 0) co_return;
   co_await seconds(1);
+  // The free refill may have filled the bar meanwhile.
+  if (s_mainCamera::energy != 0) co_return;
   pop_up = takeFromPool("0_energy_popup");
   if (!pop_up) co_return;
   pop_up->child("sprite/redArrow")->setActive(false);

@@ -80,14 +80,9 @@ Routine leaveToPowerScreen(ObjectRef panel, std::string returnTo) {
 }
 
 void offerEnergyRefill(const std::string& returnTo, float time) {
-  if (prefs::ReloadEnergy.get().empty()) {
-    k_ReloadFreeEnergyScript::lastScreen = returnTo;
-    prefs::ReloadEnergy.set("true");
-    openPopup("prefab/ReloadFreeEnergy", time);
-  } else {
-    s_energy_pop_up::lastScreen = returnTo;
-    openPopup("prefab/energy_pop_up", time);
-  }
+  if (offerFreeRefill(returnTo, time)) return;
+  s_energy_pop_up::lastScreen = returnTo;
+  openPopup("prefab/energy_pop_up", time);
 }
 
 bool levelHasBegun() {

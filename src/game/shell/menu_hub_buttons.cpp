@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/energy_goals/energy_popup.h"
+#include "game/energy_goals/free_refill.h"
 #include "game/menus/connection_error.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
@@ -62,7 +63,7 @@ Routine tapEnergy(ObjectRef button) {
   press(button);
   s_energy_pop_up::lastScreen = "MainScreen";
   if (s_mainCamera::energy == 0) {
-    openPopup("prefab/energy_pop_up");
+    if (!offerFreeRefill("mainScreen")) openPopup("prefab/energy_pop_up");
     co_return;
   }
   const ObjectRef offer = instantiate("prefab/WantMoreEnergy");
@@ -193,7 +194,8 @@ Routine tapLevel(ObjectRef button, int slot) {
   setCurrentLevel(s_level_lock::level_end - kLevelsPerLab + slot);
   if (s_mainCamera::energy < 1) {
     s_energy_pop_up::lastScreen = "level_screen";
-    openPopup("prefab/energy_pop_up");
+    // Its confirmation goes on to the power screen of the level tapped.
+    if (!offerFreeRefill("level_screen")) openPopup("prefab/energy_pop_up");
     co_return;
   }
   s_menu_scroll::do_click = 1;
