@@ -137,6 +137,17 @@ void s_allLevelComplete::text_assign() {
   setAmount(child("reward/coin_text"), coins);
   setAmount(child("reward/gems_text"), gems);
   setText(child("reward/energy_text"), star_val >= 2 ? "+1" : "-1");
+  if (inSeasonalLab()) sayTheSeasonalLabIsDone();
+}
+
+// The seasonal lab ends with words of its own, and no brag to friends.
+void s_allLevelComplete::sayTheSeasonalLabIsDone() {
+  setText(child("title_text"), "Congratulations, Halloween Mode Completed!");
+  setText(child("text_back/text_3"), "Please Share And Review Game!");
+  setText(child("text_back_2")->childAt(0),
+          "Stay Tuned With Grimsprawl and Keep Playing.\nWe'll Keep Adding More Levels To Make Your Holidays "
+          "Special.");
+  child("btn_FB_All_Brag")->setActive(false);
 }
 
 Routine s_allLevelComplete::starAnimation() {

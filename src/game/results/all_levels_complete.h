@@ -26,6 +26,7 @@ class s_allLevelComplete : public Popup {
   Routine open();
   void settleResults();
   void text_assign();
+  void sayTheSeasonalLabIsDone();
   Routine starAnimation();
   Routine OnClose();
   Routine onMenuClick();

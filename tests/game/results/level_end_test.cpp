@@ -1,4 +1,5 @@
 #include "game/menus/seasonal_prompt.h"
+#include "game/play/level_controller.h"
 #include "game/results/ad_schedule.h"
 #include "game/results/level_goals.h"
 #include "game/results/level_save.h"
@@ -7,6 +8,7 @@
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
+#include "game/social/social_handler.h"
 #include "game/ui/labels.h"
 #include "support/game_test.h"
 
@@ -39,6 +41,19 @@ class LevelEnd : public GameTest {
     return made;
   }
 };
+
+// Nothing wins the last level in the seasonal lab, yet its panel has words of its own for it.
+TEST_F(LevelEnd, TheLastLevelsPanelSpeaksOfTheSeasonalLabThere) {
+  prefs::episod_status[kSeasonalLab].set(1);
+  SocialHandler::specialMode = SocialHandler::kSeasonalMode;
+  LevelEditor::EditLevel_ID = "260";
+  const ObjectRef panel = instantiate("prefab/allLevelComplete");
+  wait(2.5);
+  SocialHandler::specialMode.clear();
+  EXPECT_EQ(panel->child("title_text")->text()->value(), "Congratulations, Halloween Mode Completed!");
+  EXPECT_EQ(panel->child("text_back/text_3")->text()->value(), "Please Share And Review Game!");
+  EXPECT_FALSE(panel->child("btn_FB_All_Brag")->active());
+}
 
 TEST_F(LevelEnd, GoalsThatCompleteEndTheWalk) {
   struct Case {
