@@ -56,6 +56,17 @@ class BonusTally {
   int currentScore = 0;
 };
 
+// The banner passes, then the weapon comes down to work with its sound, and only then counts. The tally
+// belongs to the weapon, whose routines end with it.
+Routine comeIntoPlace(ObjectRef weapon, BonusTally* tally) {
+  co_await showBanner(weapon->child("Msg"));
+  weapon->audio()->play();
+  moveTo(weapon, {.y = kWorkingHeight}, {.time = 0.7f});
+  co_await seconds(1);
+  weapon->setZ(kWorkingDepth);
+  tally->begin();
+}
+
 bool takesLiveZombie(ObjectRef part) { return part->tag() == tags::kZombie && part->parent(); }
 
 class scr_BonousSpike : public Behaviour {
@@ -81,12 +92,7 @@ class scr_BonousSpike : public Behaviour {
   static constexpr int kBloodMarks = 4;
 
   Routine entrance() {
-    co_await showBanner(child("Msg"));
-    owner().audio()->play();
-    moveTo(object(), {.y = kWorkingHeight}, {.time = 0.7f});
-    co_await seconds(1);
-    owner().setZ(kWorkingDepth);
-    tally_.begin();
+    co_await comeIntoPlace(object(), &tally_);
     bloodOpecity_ = lessGore();
     owner().audio()->clip = bloodOpecity_ ? std::string(kMildStabClip) : killZombie_;
   }
@@ -174,12 +180,7 @@ class scr_BonusElectricRays : public Behaviour {
         if (green) ray->owner().sprite()->color = kGreen;
       });
     }
-    co_await showBanner(child("Msg"));
-    owner().audio()->play();
-    moveTo(object(), {.y = kWorkingHeight}, {.time = 0.7f});
-    co_await seconds(1);
-    owner().setZ(kWorkingDepth);
-    tally_.begin();
+    co_await comeIntoPlace(object(), &tally_);
     owner().audio()->clip = killZombie_;
   }
 
