@@ -23,7 +23,7 @@ constexpr float kBannerOut = -14;
 constexpr float kWorkingHeight = 3.3f;
 constexpr float kSawStart = 8.5f;
 constexpr float kSawDepth = -2.7f;
-constexpr float kSawHeight = 4;
+constexpr float kSawHeight = 2.4f;  // its teeth clear the HUD, whose score runs up meanwhile
 constexpr float kRemovalDelay = 1;
 constexpr Color kFaint{1, 1, 1, 0.25f};
 constexpr Color kGreen{0, 1, 0, 1};

@@ -29,7 +29,7 @@ struct BonusWeapon {
 };
 const BonusWeapon kBonusWeapons[] = {
     {"Powers/p_BonousSpike", true, 3.5f, 5},
-    {"Powers/p_LevelSkip_Update", false, 3.3f, 9},
+    {"Powers/p_LevelSkip_Update", false, 1.7f, 9},  // below the middle of the saw
     {"Powers/p_BonusEleRays", true, 3.5f, 5},
 };
 
