@@ -43,12 +43,6 @@ class BonusPhase : public WeaponTest {
 
   static std::string scoreShown() { return std::string(scr_MC_Play::txtMScore->value()); }
 
-  // Where a picture stands as if unturned: the corners of a turning saw's picture are not the saw.
-  static Rect uprightBounds(const Drawable& drawable) {
-    const Rect local = drawable.localBounds();
-    return Rect::around(Vec2(drawable.owner().position()) + local.centre(), local.size());
-  }
-
   int killScore_ = 0;
 };
 
@@ -58,7 +52,6 @@ TEST_F(BonusPhase, EachWeaponTakesEveryZombieOnceInFrontOfTheLevel) {
     SCOPED_TRACE(weapon);
     onlyBonusWeapon(weapon);
     winWith(8);
-    const Rect counter = *extentOf(*scr_MC_Play::txtMScore->owner().parent());
     const int perZombie = 8 * 100 + 3000;
     bool allInFront = true;
     bool counterClear = true;
@@ -68,11 +61,8 @@ TEST_F(BonusPhase, EachWeaponTakesEveryZombieOnceInFrontOfTheLevel) {
             if (!zombie->owner().body()->kinematic) allInFront &= zombie->position().z <= -5.3f;
           }
           const ObjectRef shown = find(fmt::format("{}(Clone)", weapon));
-          if (shown && scoreShown() != withSeparators(killScore_)) {
-            for (const auto& drawable : shown->getAllInTree<Drawable>()) {
-              counterClear &= !drawable->live() || !uprightBounds(*drawable).overlaps(counter);
-            }
-          }
+          if (shown && scoreShown() != withSeparators(killScore_))
+            counterClear &= !standsOver(shown, scoreCounter());
           return scoreShown() == withSeparators(killScore_ + 8 * perZombie);
         },
         8.5);
