@@ -123,6 +123,9 @@ const Variant* variantFor(int level) {
   return nullptr;
 }
 
+// At the other levels only the power's own button ends the lesson.
+bool endsOnAnyTap(int level) { return level == 8 || level == 14; }
+
 float overlayX(float shiftPerMultiplier, float x) {
   return (PixelManager::PixelMultiplier - 1) * shiftPerMultiplier + x;
 }
@@ -167,6 +170,7 @@ Routine s_powerInstructions::open() {
     if (variant->inPlay) {
       owner().setLocalPosition({overlayX(variant->shiftPerMultiplier, variant->x), 0.15f, variant->z});
       place(kBoxBesideArrow, variant->arrow, 0);
+      child("taptoconti")->setActive(endsOnAnyTap(level_no));
       scr_CannonMove::allowTouch = 0;
       scr_CannonMove::allowCannonMove = 0;
       showSheet(goBlack, kDimming, 0.1f);
@@ -212,8 +216,7 @@ void s_powerInstructions::handleTouch() {
       if (each.inPlay && each.level == level_no) variant = &each;
     }
     if (!variant) return;
-    const bool anywhere = level_no == 8 || level_no == 14;
-    if (!anywhere && !(hit && hit->name() == variant->button)) return;
+    if (!endsOnAnyTap(level_no) && !(hit && hit->name() == variant->button)) return;
     if (const ObjectRef bar = find("BtnPowers")) bar->child(variant->button)->setLocalZ(-1);
     start(destroyObject(), "destroyObject");
   }
