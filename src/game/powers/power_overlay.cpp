@@ -49,8 +49,11 @@ constexpr Vec3 kBoxOverSlots{0.84f, -1.3f, 0};
 constexpr Vec3 kBoxBesideArrow{1, 0.8f, 0};
 constexpr Vec3 kTapToContinue{3.07f, 2.45f, -3.3f};
 constexpr float kArrowPointingDown = -90;
-// Short of the counter's icon, so as not to hide it.
-constexpr Vec3 kArrowAtEnergy{3.2f, 2, 0};
+constexpr float kArrowPointingUpRight = 45;
+// The arrow points from the box's corner at the energy counter's icon. The box stands under the screen's
+// title, over the whole of the line below it.
+constexpr Vec3 kArrowUnderEnergy{3.25f, 1.31f, 0};
+constexpr Vec3 kBoxUnderArrow{-0.63f, -0.52f, 0};
 constexpr float kTextSize = 0.38f;  // two lines of the longest text fit the box
 
 constexpr Variant kVariants[] = {
@@ -161,7 +164,7 @@ Routine s_powerInstructions::open() {
   if (level_no == kEnergyNoteLevel && prefs::reduce_energy.get() == 0) {
     setText(message, "1 Energy Required To Play, Earn\nEnergy Back By Completing Level.");
     owner().setLocalPosition({overlayX(6.1f, -1.3f), 0.15f, -4.6f});
-    place(kBoxBesideArrow, kArrowAtEnergy, 0);
+    place(kBoxUnderArrow, kArrowUnderEnergy, kArrowPointingUpRight);
     prefs::reduce_energy.set(1);
     allowClick = false;
     child("taptoconti")->setActive(false);
