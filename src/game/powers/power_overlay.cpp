@@ -46,9 +46,13 @@ constexpr const char* kFreePower = "Free power to help beat level.";
 // The places of the table are the arrow's from a point of the panel, which the box stands off from.
 constexpr Vec3 kPanelPoint{2.07f, 2.47f, -3.2f};
 constexpr Vec3 kBoxOverSlots{0.84f, -1.3f, 0};
-constexpr Vec3 kBoxBesideArrow{1, 0.8f, 0};
+// In play the box stands under the HUD, whose buttons it would hide, and the arrow beside it points up at
+// the power's button from below, where it covers no other: the table's places are short of the button's left.
+constexpr Vec3 kBoxBesideArrow{-0.15f, 0.45f, 0};
+constexpr Vec3 kUnderButton{1.05f, -1.12f, 0};
 constexpr Vec3 kTapToContinue{3.07f, 2.45f, -3.3f};
 constexpr float kArrowPointingDown = -90;
+constexpr float kArrowPointingUp = 90;
 constexpr float kArrowPointingUpRight = 45;
 // The arrow points from the box's corner at the energy counter's icon. The box stands under the screen's
 // title, over the whole of the line below it.
@@ -172,7 +176,7 @@ Routine s_powerInstructions::open() {
     setText(message, variant->text);
     if (variant->inPlay) {
       owner().setLocalPosition({overlayX(variant->shiftPerMultiplier, variant->x), 0.15f, variant->z});
-      place(kBoxBesideArrow, variant->arrow, 0);
+      place(kBoxBesideArrow, variant->arrow + kUnderButton, kArrowPointingUp);
       child("taptoconti")->setActive(endsOnAnyTap(level_no));
       scr_CannonMove::allowTouch = 0;
       scr_CannonMove::allowCannonMove = 0;
