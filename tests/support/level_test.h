@@ -70,6 +70,23 @@ class LevelTest : public GameTest {
     return moment / mass;
   }
 
+  // Whether a live picture of the object stands over the area, each taken as if unturned: the corners of a
+  // turning saw's picture are not the saw.
+  static bool standsOver(engine::ObjectRef object, const engine::Rect& area) {
+    for (const auto& drawable : object->getAllInTree<engine::Drawable>()) {
+      const engine::Rect local = drawable->localBounds();
+      const engine::Rect upright =
+          engine::Rect::around(engine::Vec2(drawable->owner().position()) + local.centre(), local.size());
+      if (drawable->live() && upright.overlaps(area)) return true;
+    }
+    return false;
+  }
+
+  // The HUD's score, with its pill.
+  static engine::Rect scoreCounter() {
+    return *engine::extentOf(*game::scr_MC_Play::txtMScore->owner().parent());
+  }
+
   // Stands in for a resource, or adds one, as "templates/LC_Objects/probe". A new file each time, as the
   // engine parses a file only once.
   void replaceResource(std::string_view path, std::string_view content) {

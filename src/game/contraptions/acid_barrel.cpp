@@ -16,7 +16,9 @@ constexpr float kBarrelDepth = -2.4f;
 constexpr float kAcidDepth = -1.7f;
 constexpr double kSettleTime = 2;
 constexpr double kAcidTime = 1;
-constexpr float kSkeletonHeight = -0.1f;
+// Of the barrel's body, which lies where it stands: the top of its floor and the inner faces of its walls.
+constexpr float kFloorTop = 0.14f;
+constexpr float kInnerHalfWidth = 0.68f;
 constexpr int kBarrelLesson = 23;
 constexpr int kAimLesson = 35;
 constexpr std::string_view kBullSkeleton = "Bull-Skelaton";
@@ -51,15 +53,25 @@ void fixParts(ObjectRef zombie) {
   }
 }
 
-// The skeleton stays as it lies, on the barrel's floor. Its root, left without parts to stand on, would
+// Moves the figure onto the barrel's floor and between its walls, so that no bone shows outside the glass.
+void restOnFloor(ObjectRef zombie, ObjectRef barrel) {
+  const std::optional<Rect> extent = extentOf(*zombie);
+  if (!extent) return;
+  const Vec2 middle = barrel->position();
+  const float room = std::max(kInnerHalfWidth - extent->size().x / 2, 0.0f);
+  const float x = std::clamp(extent->centre().x, middle.x - room, middle.x + room);
+  zombie->setXY(Vec2(zombie->position()) +
+                Vec2(x - extent->centre().x, middle.y + kFloorTop - extent->min.y));
+}
+
+// The skeleton stays upright on the barrel's floor. Its root, left without parts to stand on, would
 // otherwise fall through the barrel.
-void settle(const Kill& kill) {
+void settle(const Kill& kill, ObjectRef barrel) {
   fixParts(kill.zombie);
   if (kill.ofGhost) return;
   makeKinematic(kill.zombie);
   kill.zombie->setLocalRotation(Vec3(0));
-  if (kill.zombieType != kBullZombie)
-    kill.zombie->setLocalPosition({kill.zombie->localPosition().x, kSkeletonHeight, 0});
+  restOnFloor(kill.zombie, barrel);
 }
 
 // Its picture's name, less the type digit, plus "skeleton".
@@ -135,13 +147,13 @@ Routine scr_BarrelAcid::firstKill(Kill kill, ObjectRef acid) {
     if (!kill.ofGhost) {
       lay(kill.zombie, kSkeletonPose);
       for (const ObjectRef& part : kill.zombie->children()) part->setLocalRotation(Vec3(0));
-      settle(kill);
+      settle(kill, weaponBody());
     }
   }
   if (currentLevel() == kBarrelLesson) stopHintBlinking();
 
   co_await seconds(kSettleTime);
-  if (kill.zombie) settle(kill);
+  if (kill.zombie) settle(kill, weaponBody());
   countFirstKill(kill, {.own = keyContaining("GP_Beaker"), .spillsBlood = false});
   mouth->add<scr_barrel_top_after>();
   if (currentLevel() == kAimLesson) removeAimGuide();
@@ -176,6 +188,7 @@ void scr_BarrelAcid::turnToSkeleton(const Kill& kill) {
       if (const auto collider = part->collider()) collider->setEnabled(false);
     }
     if (!pictures.empty()) {
+      destroy(pictures.front()->owner().animator());  // its charge would show the live head again
       pictures.front()->show(kBullSkeleton);
       const ObjectRef skeleton = pictures.front()->object();
       skeleton->setActive(true);

@@ -8,6 +8,7 @@
 #include "game/contraptions/kill.h"
 #include "game/contraptions/spike.h"
 #include "game/contraptions/wounds.h"
+#include "game/play/cannon.h"
 #include "game/play/gore.h"
 #include "game/play/level_controller.h"
 #include "game/play/zombie.h"
@@ -23,11 +24,12 @@ constexpr float kBannerOut = -14;
 constexpr float kWorkingHeight = 3.3f;
 constexpr float kSawStart = 8.5f;
 constexpr float kSawDepth = -2.7f;
-constexpr float kSawHeight = 4;
 constexpr float kRemovalDelay = 1;
 constexpr Color kFaint{1, 1, 1, 0.25f};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr int kLabWithoutGreen = 4;
+constexpr Vec2 kBigSawMiddle{0, 2.4f};
+constexpr float kBigSawClearance = 4;  // from the cannon, whose barrel it would cover
 
 // The banner slides across while the weapon waits above the view.
 Routine showBanner(ObjectRef banner) {
@@ -120,7 +122,8 @@ class scr_BonusSaw_Update : public Behaviour {
     child("Msg")->setParent(carrier);
     co_await showBanner(carrier->child("Msg"));
     carrier->audio()->play();
-    moveTo(carrier, {.y = kSawHeight}, {.time = 1});
+    carrier->setXY({bigSawPlace().x, carrier->position().y});
+    moveTo(carrier, {.y = bigSawPlace().y}, {.time = 1});
     co_await seconds(1);
     tally_.begin();
     bloodOpecity_ = lessGore();
@@ -206,6 +209,15 @@ class scr_BonusElectricRays : public Behaviour {
 };
 
 }  // namespace
+
+Vec2 bigSawPlace() {
+  const auto cannon = findFirst<scr_CannonMove>();
+  if (!cannon) return kBigSawMiddle;
+  const Vec2 at = cannon->position();
+  if (std::abs(at.x - kBigSawMiddle.x) >= kBigSawClearance || at.y < kBigSawMiddle.y - kBigSawClearance)
+    return kBigSawMiddle;
+  return {at.x + (at.x > kBigSawMiddle.x ? -kBigSawClearance : kBigSawClearance), kBigSawMiddle.y};
+}
 
 void takeOffBonusSaw(ObjectRef saw) {
   if (const Ref<scr_BonusSaw_Update> bonus = saw->get<scr_BonusSaw_Update>()) destroy(bonus);

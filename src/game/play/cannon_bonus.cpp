@@ -2,7 +2,10 @@
 // of the view. All of it sits under one object, which a tap removes at once; the level pays the same bonus
 // either way.
 
+#include <optional>
+
 #include "engine/physics/physics_world.h"
+#include "game/contraptions/bonus_weapons.h"
 #include "game/play/cannon.h"
 #include "game/play/game_play_object.h"
 #include "game/play/level_controller.h"
@@ -23,15 +26,15 @@ constexpr float kCannonAfterBonus = -2;
 
 struct BonusWeapon {
   std::string_view path;
-  bool aimsAlongRow;  // each zombie one unit to the right of the last; else all at one point
-  float targetHeight;
+  std::optional<float> rowHeight;  // each zombie one unit to the right of the last; else all at the saw
   float exitHeight;
 };
 const BonusWeapon kBonusWeapons[] = {
-    {"Powers/p_BonousSpike", true, 3.5f, 5},
-    {"Powers/p_LevelSkip_Update", false, 3.3f, 9},
-    {"Powers/p_BonusEleRays", true, 3.5f, 5},
+    {"Powers/p_BonousSpike", 3.5f, 5},
+    {"Powers/p_LevelSkip_Update", std::nullopt, 9},
+    {"Powers/p_BonusEleRays", 3.5f, 5},
 };
+constexpr Vec2 kBelowSawMiddle{0, -0.7f};
 
 // Where each body waits in the barrel, in a pattern of five.
 constexpr Vec3 kLoadingPlaces[] = {
@@ -169,9 +172,9 @@ Routine scr_CannonMove::bonusZombieAnimation1() {
     xPoint = -9;
   }
   const auto targetOf = [&](int i) {
-    return choice.aimsAlongRow ? Vec2(xPoint + i, choice.targetHeight) : Vec2(0, choice.targetHeight);
+    return choice.rowHeight ? Vec2(xPoint + i, *choice.rowHeight) : bigSawPlace() + kBelowSawMiddle;
   };
-  angle = aimAngle(cannon, choice.aimsAlongRow ? Vec2(xPoint, 3) : Vec2(0, 3));
+  angle = aimAngle(cannon, choice.rowHeight ? Vec2(xPoint, 3) : bigSawPlace());
   owner().setRotation({0, 0, angle});
   co_await seconds(2);
 
@@ -187,13 +190,13 @@ Routine scr_CannonMove::bonusZombieAnimation1() {
     const ObjectRef body = bodies[i];
     if (!body) continue;
     owner().audio()->playOnce(a_CannonFire);
-    if (isWheeled() && !choice.aimsAlongRow) owner().setRotation({0, 0, aimAngle(position(), {0, 3})});
+    if (isWheeled() && !choice.rowHeight) owner().setRotation({0, 0, aimAngle(position(), bigSawPlace())});
     const Vec2 toTarget = targetOf(i) - Vec2(position());
     body->setParent(holder);
     body->setZ(kBonusBodyDepth);
     releaseWhole(body, Vec2(toTarget.x, toTarget.y + kBonusLift) * kBonusSpeedShare,
                  toTarget.x < 0 ? kBonusSpin : -kBonusSpin);
-    if (choice.aimsAlongRow) owner().setRotation({0, 0, aimAngle(cannon, {xPoint + i, 3.5f})});
+    if (choice.rowHeight) owner().setRotation({0, 0, aimAngle(cannon, {xPoint + i, *choice.rowHeight})});
     setNumber(txtMZombiCount, TotalZombies - i - 1);
     co_await seconds(0.35);
   }

@@ -20,7 +20,7 @@ constexpr float kLongShowExtraSeconds = 5;
 
 constexpr IntPreference BtnTTCCount{"BtnTTCCount"};  // times the skip hint has been shown
 constexpr int kSkipHintShowings = 3;
-constexpr Vec3 kSkipHintPlace{0, -4.3f, -4};
+constexpr Vec3 kSkipHintPlace{0, -4.3f, -6.5f};  // before the show's rays, cannon and bodies
 
 // What a good player would score: half the kills by the head, and most of the obstacles touched.
 int referenceScore(int par) {

@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kSawPlace{0, 5};
 constexpr float kCannonDepth = -6.3f;
 constexpr float kShotDepth = -6;
 constexpr Vec2 kShotOffset{0.1f, 0};
@@ -32,7 +31,7 @@ void createSkipSaw() {
 Routine CannonPowers::levelSkipStuff() {
   scr_CannonMove& gun = cannon();
   const auto aim = [&] {
-    gun.angle = degreesOf(kSawPlace - Vec2(position()));
+    gun.angle = degreesOf(bigSawPlace() - Vec2(position()));
     owner().setRotation({0, 0, gun.angle});
     owner().setZ(kCannonDepth);
   };

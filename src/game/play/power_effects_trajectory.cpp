@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr Vec3 kLinePlace{0.5f, -0.05f, 0.1f};
+constexpr float kLineDepth = -2.4f;  // before the level, behind the HUD's bar that the path may cross
 constexpr float kLineTurn = 270;
 constexpr float kLeftwardTurn = 265;
 constexpr float kRightwardTurn = 285;
@@ -25,6 +26,7 @@ void CannonPowers::TrajectoryStuff() {
   line->setParent(object());
   line->setLocalRotation({0, 0, kLineTurn});
   line->setLocalPosition(kLinePlace);
+  line->setZ(kLineDepth);
   line->setName("p_trjLine");
   --scr_CannonMove::trj_power;
   if (cannon().powGZ) line->setActive(false);

@@ -1,5 +1,6 @@
 #include "game/powers/level_skip_saw.h"
 
+#include "game/contraptions/bonus_weapons.h"
 #include "game/contraptions/wounds.h"
 #include "game/play/cannon.h"
 #include "game/play/gore.h"
@@ -18,8 +19,6 @@ constexpr float kDimming = 0.6f;
 // It waits below the view, at the depth of the shots fired at it, and rises into place.
 constexpr float kDepth = -6;
 constexpr float kSawStart = -7;
-constexpr float kSawRest = 5;
-constexpr float kShineRest = 3.5f;
 constexpr float kRiseTime = 0.7f;
 constexpr float kTurnTime = 0.7f;
 constexpr int kPoints = 500;  // and as much again for the head
@@ -35,12 +34,12 @@ REGISTER_COMPONENT(scr_LevelSkipSaw);
 void scr_LevelSkipSaw::onStart() {
   showSheet(sceneObject("otherScreen/balck_back"), kDimming, 0.5f);
   const ObjectRef skip = owner().parent();
-  skip->setPosition({0, 0, kDepth});
+  skip->setPosition({bigSawPlace().x, 0, kDepth});
   owner().setLocalPosition({0, kSawStart, 0});
   skip->child("shine")->setActive(true);
   playOwnSound(skip);
-  moveTo(skip->child("shine"), {.y = kShineRest}, linear(kRiseTime));
-  moveTo(object(), {.y = kSawRest}, linear(kRiseTime));
+  moveTo(skip->child("shine"), {.y = bigSawPlace().y}, linear(kRiseTime));
+  moveTo(object(), {.y = bigSawPlace().y}, linear(kRiseTime));
   rotateBy(object(), -360, {.time = kTurnTime, .ease = Ease::Linear, .loop = Loop::Repeat});
   scr_MC_Play::Pause_active = scr_MC_Play::kPaused;  // until the level is complete
   destroy(owner().findChild("Msg"));

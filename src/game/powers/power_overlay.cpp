@@ -46,11 +46,18 @@ constexpr const char* kFreePower = "Free power to help beat level.";
 // The places of the table are the arrow's from a point of the panel, which the box stands off from.
 constexpr Vec3 kPanelPoint{2.07f, 2.47f, -3.2f};
 constexpr Vec3 kBoxOverSlots{0.84f, -1.3f, 0};
-constexpr Vec3 kBoxBesideArrow{1, 0.8f, 0};
+// In play the box stands under the HUD, whose buttons it would hide, and the arrow beside it points up at
+// the power's button from below, where it covers no other: the table's places are short of the button's left.
+constexpr Vec3 kBoxBesideArrow{-0.15f, 0.45f, 0};
+constexpr Vec3 kUnderButton{1.05f, -1.12f, 0};
 constexpr Vec3 kTapToContinue{3.07f, 2.45f, -3.3f};
 constexpr float kArrowPointingDown = -90;
-// Short of the counter's icon, so as not to hide it.
-constexpr Vec3 kArrowAtEnergy{3.2f, 2, 0};
+constexpr float kArrowPointingUp = 90;
+constexpr float kArrowPointingUpRight = 45;
+// The arrow points from the box's corner at the energy counter's icon. The box stands under the screen's
+// title, over the whole of the line below it.
+constexpr Vec3 kArrowUnderEnergy{3.25f, 1.31f, 0};
+constexpr Vec3 kBoxUnderArrow{-0.63f, -0.52f, 0};
 constexpr float kTextSize = 0.38f;  // two lines of the longest text fit the box
 
 constexpr Variant kVariants[] = {
@@ -123,6 +130,9 @@ const Variant* variantFor(int level) {
   return nullptr;
 }
 
+// At the other levels only the power's own button ends the lesson.
+bool endsOnAnyTap(int level) { return level == 8 || level == 14; }
+
 float overlayX(float shiftPerMultiplier, float x) {
   return (PixelManager::PixelMultiplier - 1) * shiftPerMultiplier + x;
 }
@@ -158,7 +168,7 @@ Routine s_powerInstructions::open() {
   if (level_no == kEnergyNoteLevel && prefs::reduce_energy.get() == 0) {
     setText(message, "1 Energy Required To Play, Earn\nEnergy Back By Completing Level.");
     owner().setLocalPosition({overlayX(6.1f, -1.3f), 0.15f, -4.6f});
-    place(kBoxBesideArrow, kArrowAtEnergy, 0);
+    place(kBoxUnderArrow, kArrowUnderEnergy, kArrowPointingUpRight);
     prefs::reduce_energy.set(1);
     allowClick = false;
     child("taptoconti")->setActive(false);
@@ -166,7 +176,8 @@ Routine s_powerInstructions::open() {
     setText(message, variant->text);
     if (variant->inPlay) {
       owner().setLocalPosition({overlayX(variant->shiftPerMultiplier, variant->x), 0.15f, variant->z});
-      place(kBoxBesideArrow, variant->arrow, 0);
+      place(kBoxBesideArrow, variant->arrow + kUnderButton, kArrowPointingUp);
+      child("taptoconti")->setActive(endsOnAnyTap(level_no));
       scr_CannonMove::allowTouch = 0;
       scr_CannonMove::allowCannonMove = 0;
       showSheet(goBlack, kDimming, 0.1f);
@@ -212,8 +223,7 @@ void s_powerInstructions::handleTouch() {
       if (each.inPlay && each.level == level_no) variant = &each;
     }
     if (!variant) return;
-    const bool anywhere = level_no == 8 || level_no == 14;
-    if (!anywhere && !(hit && hit->name() == variant->button)) return;
+    if (!endsOnAnyTap(level_no) && !(hit && hit->name() == variant->button)) return;
     if (const ObjectRef bar = find("BtnPowers")) bar->child(variant->button)->setLocalZ(-1);
     start(destroyObject(), "destroyObject");
   }

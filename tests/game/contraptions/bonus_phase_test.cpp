@@ -46,6 +46,7 @@ class BonusPhase : public WeaponTest {
   int killScore_ = 0;
 };
 
+// The score runs up in the HUD meanwhile, and no weapon stands over it.
 TEST_F(BonusPhase, EachWeaponTakesEveryZombieOnceInFrontOfTheLevel) {
   for (std::string_view weapon : kBonusWeapons) {
     SCOPED_TRACE(weapon);
@@ -53,16 +54,21 @@ TEST_F(BonusPhase, EachWeaponTakesEveryZombieOnceInFrontOfTheLevel) {
     winWith(8);
     const int perZombie = 8 * 100 + 3000;
     bool allInFront = true;
+    bool counterClear = true;
     player().waitUntil(
         [&] {
           for (const auto& zombie : findAll<scr_Zombi>()) {
             if (!zombie->owner().body()->kinematic) allInFront &= zombie->position().z <= -5.3f;
           }
+          const ObjectRef shown = find(fmt::format("{}(Clone)", weapon));
+          if (shown && scoreShown() != withSeparators(killScore_))
+            counterClear &= !standsOver(shown, scoreCounter());
           return scoreShown() == withSeparators(killScore_ + 8 * perZombie);
         },
         8.5);
     EXPECT_EQ(scoreShown(), withSeparators(killScore_ + 8 * perZombie));
     EXPECT_TRUE(allInFront);
+    EXPECT_TRUE(counterClear);
     player().waitUntil([] { return PanelSpy::opened > 0; }, 3);
     EXPECT_EQ(scr_MC_Play::newScore, killScore_ + 8 * perZombie);
     EXPECT_FALSE(findFirst<scr_Zombi>());
@@ -81,12 +87,21 @@ TEST_F(BonusPhase, ATapSkipsItForTheSameScore) {
   EXPECT_EQ(scr_MC_Play::newScore, killScore_ + 7 * (7 * 100 + 3000));
 }
 
+// The hint that a tap skips the show stands in front of all of it.
 TEST_F(BonusPhase, AFewAreFiredStraightOutWithTheirPoints) {
   winWith(3);
   int shots = 0;
   std::vector<ObjectRef> seen;
+  bool hintInFront = true;
   player().waitUntil(
       [&] {
+        const ObjectRef hint = find("p_BonusTTC(Clone)");
+        const ObjectRef show = find("BonusSettingObject");
+        if (hint && show) {
+          for (const auto& drawable : show->getAllInTree<Drawable>()) {
+            hintInFront &= !drawable->live() || hint->position().z < drawable->owner().position().z;
+          }
+        }
         for (const auto& zombie : findAll<scr_Zombi>()) {
           if (zombie->name() == "Zombie" && std::ranges::count(seen, zombie->object()) == 0) {
             seen.push_back(zombie->object());
@@ -98,6 +113,7 @@ TEST_F(BonusPhase, AFewAreFiredStraightOutWithTheirPoints) {
       },
       3);
   wait(0.5);
+  EXPECT_TRUE(hintInFront);
   EXPECT_EQ(shots, 3);
   EXPECT_EQ(scoreShown(), withSeparators(killScore_ + 3 * 3300));
   EXPECT_EQ(scr_MC_Play::newScore, killScore_ + 3 * 3300);

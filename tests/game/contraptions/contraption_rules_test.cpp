@@ -76,23 +76,35 @@ TEST_F(ContraptionRules, ALaterZombieInTheBarrelScoresOnce) {
   EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
 }
 
-// Under the magnet its limbs are fixed in the pose at once; else they settle first.
+// Under the magnet its limbs are fixed in the pose at once; else they settle first. Either way every bone
+// ends inside the glass, the bull's too, who was charging as he fell.
 TEST_F(ContraptionRules, TheFirstZombieStaysInTheBarrelAsASkeleton) {
-  for (const bool magnet : {false, true}) {
-    buildBarrel();
-    const int unused = scr_CannonMove::magnet_power;
-    if (magnet) scr_CannonMove::magnet_power = power_state::kUsed;
-    const ObjectRef zombie = drop(1, kAboveBarrel);
-    ASSERT_TRUE(waitForDeath(zombie));
-    const ObjectRef head = zombie->child("Head");
-    float lowest = head->position().y;
-    for (int step = 0; step < 60; ++step) {
-      wait(0.05);
-      lowest = std::min(lowest, head->position().y);
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    return outer.contains(inner.min) && outer.contains(inner.max);
+  };
+  for (const int type : {1, kBullZombie}) {
+    for (const bool magnet : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << (magnet ? " under the magnet" : ""));
+      buildBarrel();
+      const int unused = scr_CannonMove::magnet_power;
+      if (magnet) scr_CannonMove::magnet_power = power_state::kUsed;
+      const ObjectRef zombie = drop(type, kAboveBarrel);
+      const ObjectRef head = zombie->child("Head");
+      if (type == kBullZombie) head->animator()->play(0);
+      ASSERT_TRUE(waitForDeath(zombie));
+      float lowest = head->position().y;
+      for (int step = 0; step < 60; ++step) {
+        wait(0.05);
+        lowest = std::min(lowest, head->position().y);
+      }
+      EXPECT_GT(lowest, kBarrel.y - 0.6f);
+      EXPECT_EQ(head->sprite()->imageName(), type == kBullZombie ? "Bull-Skelaton" : "head-skeleton");
+      const Rect glass = placed("p_Barrel")->child("barrel")->sprite()->bounds();
+      for (const auto& bone : zombie->getAllInTree<Drawable>()) {
+        EXPECT_TRUE(!bone->live() || inside(bone->bounds(), glass)) << bone->owner().name();
+      }
+      scr_CannonMove::magnet_power = unused;
     }
-    EXPECT_GT(lowest, kBarrel.y - 0.6f) << magnet;
-    EXPECT_EQ(head->sprite()->imageName(), "head-skeleton") << magnet;
-    scr_CannonMove::magnet_power = unused;
   }
 }
 

@@ -44,7 +44,8 @@ class Powers : public LevelTest {
   }
 };
 
-// The skip's zombies fly in front of the level, and its saw catches them from wherever the cannon stands.
+// The skip's zombies fly in front of the level, and its saw catches them from wherever the cannon stands,
+// clear of the cannon and of the score that it runs up.
 TEST_F(Powers, SkipWinsFromAnyCannonPlaceThroughAnyWall) {
   const struct {
     const char* cannon;
@@ -61,11 +62,16 @@ TEST_F(Powers, SkipWinsFromAnyCannonPlaceThroughAnyWall) {
     replaceResource("templates/cage", fmt::format(R"(<Object at="{} {} -2"><GamePlayObject/>
         <Box size="3.6 0.3" offset="0 1.6"/><Box size="0.3 3.6" offset="-1.6 0"/>
         <Box size="0.3 3.6" offset="1.6 0"/><Box size="16 0.3" offset="{} {}"/></Object>)",
-                                                  place.x, place.y, -place.x, 4.2f - place.y));
+                                                  place.x, place.y, -place.x, (2.4f - place.y) / 2));
     instantiate("cage");
     scr_MC_Play::zombiTarget += 3;
     wait(1.1);
     tapPower("btnPowSKIP");
+    wait(1);
+    const ObjectRef saw = find("p_LevelSkip_Update(Clone)/saw");
+    EXPECT_FALSE(standsOver(saw, scoreCounter())) << name << " at " << place.x << " " << place.y;
+    EXPECT_FALSE(standsOver(saw, *extentOf(*find(fmt::format("{}(Clone)", name)))))
+        << name << " at " << place.x << " " << place.y;
     run("wait for won");
     wait(1.5);
     EXPECT_GE(scr_MC_Play::level_complete_called, scr_MC_Play::kPanelRequested)
