@@ -74,6 +74,11 @@ const Case kCases[] = {
     {"FreeGemsOffline", "progress 40 \n pref last_level_reached int 40 \n pref episodUnloockedCalled int 3",
      kLabPass + " \n tap btn_FreeGems \n wait 1.5", false, "btn_fbgems",
      kNote + " \n expect object labPass_pop_up_New", kLabPassWorks},
+    // No offer wall is there to open, and a toast says so.
+    {"OffersOnline", "progress 40 \n pref last_level_reached int 40 \n pref episodUnloockedCalled int 3",
+     kLabPass + " \n tap btn_FreeGems \n wait 1.5", true, "btn_FreeGems",
+     "wait 1.2 \n expect text \"No Offers Available\" \n wait 3 \n expect no text \"No Offers Available\"",
+     "tap btn_close \n wait 1.5 \n " + kLabPassWorks},
     {"LastPanelBragOnline", "progress 160 \n pref episod_0_status int 1", kLastPanel, true, "btn_FB_All_Brag",
      kLoginPage, kLastPanelWorks, "Facebook_FinalComp_Brag_FR"},
     {"LastPanelBragOffline", "progress 160 \n pref episod_0_status int 1", kLastPanel, false,
