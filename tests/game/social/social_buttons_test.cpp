@@ -110,3 +110,17 @@ TEST_P(SocialButtons, LeadToTheirScreenAndBackToOneThatTakesTaps) {
 
 INSTANTIATE_TEST_SUITE_P(All, SocialButtons, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Closed, the login page hands the map back to the energy popup that asked for it, which still covers the
+// map: a swipe under it leaves the map where it was.
+class LoginPage : public GameTest {};
+
+TEST_F(LoginPage, LeavesTheMapCoveredByTheEnergyPopup) {
+  run("progress 12 \n pref TotalEnergy int 0");
+  launchToMap();
+  run(kEnergyPopup + " \n tap FBbtn_askFriends \n wait 2 \n back \n wait 3");
+  const float x = engine::find("main_design")->position().x;
+  run("drag 5 0 -5 0 0.3 \n wait 1");
+  EXPECT_EQ(engine::find("main_design")->position().x, x);
+  run(kEnergyPopupWorks);
+}
