@@ -15,6 +15,11 @@ namespace {
 
 constexpr float kSlide = 0.3f;
 constexpr float kMessageSize = 0.38f;  // its first line unbroken
+// The plain alert is cut for one-word titles and labels; these two words want the room of a wider one.
+constexpr Vec2 kRibbonSize{8.4f, 1.1f};
+constexpr float kTitleWidth = 6.6f;
+constexpr Vec2 kButtonSize{3.7f, 1.1f};
+constexpr float kLabelWidth = 3.2f;
 constexpr std::string_view kNoteTemplate = "prefab/halloweenConnectionError";
 
 Routine backToLabMap() {
@@ -53,6 +58,12 @@ Routine s_halloweenCompleted::appear() {
   child("message_text")->text()->size = kMessageSize;
   const ObjectRef rate = child("btn_rate");
   child("btn_continue")->setLocalPosition({-2.06f, rate->localPosition().y, -1});
+  child("ribbon")->sprite()->size = kRibbonSize;
+  child("title_text")->text()->box.x = kTitleWidth;
+  for (const char* button : {"btn_rate", "btn_continue"}) {
+    child(button)->sprite()->size = kButtonSize;
+    child(button)->childAt(0)->text()->box.x = kLabelWidth;
+  }
   moveTo(object(), {.x = 0}, linear(kSlide));
   allow_click = true;
 }

@@ -28,7 +28,7 @@ constexpr float kGiftButtonsY = -0.928f;
 constexpr float kGiftMessageY = 0.81f;
 constexpr Vec3 kGiftNoteAt{0.138f, -2.21f, -1};
 constexpr float kGiftNoteSize = 0.32f;
-constexpr float kGiftMessageSize = 0.4f;  // one line
+constexpr float kGiftMessageSize = 0.38f;  // one line
 constexpr float kGiftDepth = -9;
 constexpr float kGiftSheetDepth = -8;
 

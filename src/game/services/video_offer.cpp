@@ -65,4 +65,6 @@ void showNoInternetToast() { sceneObject("menu/NoInternetAvailable")->setActiveW
 
 void showNoVideoToast() { sceneObject("menu/NovideoAvailable")->setActiveWithDescendants(true); }
 
+void showNoOffersToast() { sceneObject("menu/NoOffersAvailable")->setActiveWithDescendants(true); }
+
 }  // namespace game

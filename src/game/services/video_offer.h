@@ -30,5 +30,6 @@ class VideoOffer {
 // The toasts under "menu". One that is showing already just goes on.
 void showNoInternetToast();
 void showNoVideoToast();
+void showNoOffersToast();
 
 }  // namespace game

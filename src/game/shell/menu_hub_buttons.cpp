@@ -145,13 +145,12 @@ Routine tapGoals(ObjectRef button) {
   openPopup("prefab/goalScreen");
 }
 
-// As the shops' way back does it.
+// Opened over the bare map, so it brings the backdrop that the shops' way back finds already up.
 Routine tapSpin(ObjectRef button) {
   press(button);
   s_menu_scroll::pop_up_Flag = true;
   co_await seconds(0.5);
-  s_touch_handler::openPopupTime = kStacked;
-  openPopup("prefab/DailySpin_Root", kStacked);
+  openPopup("prefab/DailySpin_Root");
   sceneObject("otherScreen/FB_Black")->setActive(false);
 }
 

@@ -35,8 +35,14 @@ void PixelSetter::load(const Fields& fields) {
   if (fields.has("position")) designPosition_ = fields.require<Vec3>("position");
 }
 
+// Placed once the factor is known, while the load screen still covers the map, so that the spread is not
+// seen to jump; and again 1.5 s on, as before.
 void PixelSetter::onEnable() {
-  s_scene2::callinitPixelmanager.subscribe(this, [this] { after(1.5, [this] { place(); }); });
+  constexpr float kFactorKnown = 0.25f;  // the fitting takes 0.1 s, or 0.2 s when it turns the screen
+  s_scene2::callinitPixelmanager.subscribe(this, [this] {
+    after(kFactorKnown, [this] { place(); });
+    after(1.5, [this] { place(); });
+  });
 }
 
 void PixelSetter::onDisable() { s_scene2::callinitPixelmanager.unsubscribe(this); }

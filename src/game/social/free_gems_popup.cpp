@@ -1,4 +1,5 @@
 #include "game/menus/connection_error.h"
+#include "game/services/video_offer.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/wallet.h"
@@ -108,6 +109,8 @@ void LabUnlock_getFreeGems::offerWall() {
   s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
   if (!s_mainCamera::isInternetAvailable()) return CallconnectionError();
   sendOptional(mainCamera(), "Launch_SponsorPay_OfferWall");
+  // No offer wall answers that, so the tap is answered here.
+  showNoOffersToast();
   allow_click = true;
 }
 

@@ -78,7 +78,11 @@ Routine h_FBLoadData::Facebook_LoginClose() {
     destroy(FBDetails);
     FBDetails = {};
   }
-  if (find("SettingScreen(Clone)")) s_menu_scroll::pop_up_Flag = true;
+  // The page let go of the map as it went, a tick after its destruction was asked for; the popup it handed
+  // back to still covers the map.
+  co_await nextTick();
+  const bool handedBack = !inLevel() && find("energy_pop_up(Clone)");
+  if (find("SettingScreen(Clone)") || handedBack) s_menu_scroll::pop_up_Flag = true;
   isLabpass = false;
   isCloseTap = false;
 }

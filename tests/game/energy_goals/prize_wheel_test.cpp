@@ -6,6 +6,7 @@
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
+#include "game/ui/presenter.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -139,6 +140,19 @@ TEST_F(Wheel, SellsSpinsForGemsDirectlyAndByWayOfTheGemShop) {
   ASSERT_TRUE(wheel());
   run("expect text \"4 Spins\" \n tap Spin \n wait 1");
   EXPECT_EQ(prefs::totalSpin.get(), 3);
+}
+
+// Opened over the bare map, the wheel dims it, and the dimming lasts through the gem shop and back.
+TEST_F(Wheel, DimsTheMapUntilItCloses) {
+  openWheel(0, 9);
+  EXPECT_TRUE(backdrop()->active());
+  run("tap Btn_Buy \n wait for gems_inApp/btn_back \n wait 1");
+  EXPECT_TRUE(backdrop()->active());
+  run("tap gems_inApp/btn_back \n wait 2");
+  ASSERT_TRUE(wheel());
+  EXPECT_TRUE(backdrop()->active());
+  run("tap btn_Close \n wait 1.5 \n wait for map");
+  EXPECT_FALSE(backdrop()->active());
 }
 
 // As the purchase through the shop ends: the confirmation finds no wheel, and makes one.

@@ -95,6 +95,12 @@ TEST_F(AppHub, PositionsSpreadWithAWideScreen) {
   EXPECT_NEAR(corner.y, -5, 0.001f);
 }
 
+// The map's buttons stand spread the moment the map takes taps, rather than jump outward a moment later.
+TEST_F(AppHub, TheMapIsSpreadBeforeItIsSeen) {
+  launchToMap();
+  EXPECT_NEAR(find("main_screen/btn_settings")->position().x, 8, 0.01f);
+}
+
 TEST_F(AppHub, TheEnergyClockCatchesUp) {
   launchToMap();
   const struct {

@@ -74,6 +74,11 @@ const Case kCases[] = {
     {"FreeGemsOffline", "progress 40 \n pref last_level_reached int 40 \n pref episodUnloockedCalled int 3",
      kLabPass + " \n tap btn_FreeGems \n wait 1.5", false, "btn_fbgems",
      kNote + " \n expect object labPass_pop_up_New", kLabPassWorks},
+    // No offer wall is there to open, and a toast says so.
+    {"OffersOnline", "progress 40 \n pref last_level_reached int 40 \n pref episodUnloockedCalled int 3",
+     kLabPass + " \n tap btn_FreeGems \n wait 1.5", true, "btn_FreeGems",
+     "wait 1.2 \n expect text \"No Offers Available\" \n wait 3 \n expect no text \"No Offers Available\"",
+     "tap btn_close \n wait 1.5 \n " + kLabPassWorks},
     {"LastPanelBragOnline", "progress 160 \n pref episod_0_status int 1", kLastPanel, true, "btn_FB_All_Brag",
      kLoginPage, kLastPanelWorks, "Facebook_FinalComp_Brag_FR"},
     {"LastPanelBragOffline", "progress 160 \n pref episod_0_status int 1", kLastPanel, false,
@@ -105,3 +110,17 @@ TEST_P(SocialButtons, LeadToTheirScreenAndBackToOneThatTakesTaps) {
 
 INSTANTIATE_TEST_SUITE_P(All, SocialButtons, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Closed, the login page hands the map back to the energy popup that asked for it, which still covers the
+// map: a swipe under it leaves the map where it was.
+class LoginPage : public GameTest {};
+
+TEST_F(LoginPage, LeavesTheMapCoveredByTheEnergyPopup) {
+  run("progress 12 \n pref TotalEnergy int 0");
+  launchToMap();
+  run(kEnergyPopup + " \n tap FBbtn_askFriends \n wait 2 \n back \n wait 3");
+  const float x = engine::find("main_design")->position().x;
+  run("drag 5 0 -5 0 0.3 \n wait 1");
+  EXPECT_EQ(engine::find("main_design")->position().x, x);
+  run(kEnergyPopupWorks);
+}
