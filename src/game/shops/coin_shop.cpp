@@ -83,8 +83,6 @@ ObjectRef ShopDetails_Weapon::openPage() const {
   return owner().childCount() > 0 ? owner().childAt(0) : ObjectRef();
 }
 
-void ShopDetails_Weapon::onEnable() {}
-
 void ShopDetails_Weapon::onDisable() {
   if (!hasVideoAndRescue()) return;
   if (const ObjectRef offer = openRescueOffer()) {

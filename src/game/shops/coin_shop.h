@@ -26,7 +26,6 @@ class ShopDetails_Weapon : public Popup {
   static inline bool purchaseFailed = false;
 
   ShopDetails_Weapon();
-  void onEnable() override;
   void onDisable() override;
 
   void LoadCoinData(int inAppValue);

@@ -56,6 +56,7 @@ h_FBLoadData::h_FBLoadData() {
   // What the connecting overlay's internet check starts, by the flow it was opened for.
   listen("FBInviteFriend", &h_FBLoadData::Facebook_InviteLoading);
   listen("FBAskForEnergy", &h_FBLoadData::Facebook_SendAskEnergy);
+  listen("Facebook_SendAskEnergy", &h_FBLoadData::Facebook_SendAskEnergy);  // the ask screen's send button
   listen("FBTicketRequest", &h_FBLoadData::Facebook_SendTicketReq);
   listen("FBBragCommon", [this] { send(object(), "FB_Common_Brag_Friend"); });
   listenToLists();

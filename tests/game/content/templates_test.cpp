@@ -1,6 +1,9 @@
 // The game's own content, whole: no template names a sprite, sound, child or behaviour that is not there.
 
+#include <regex>
+
 #include "engine/resources/resources.h"
+#include "engine/resources/sprite_library.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -28,6 +31,26 @@ TEST_F(Content, EveryTemplateBuildsWithoutAProblem) {
   for (const ObjectRef& object : built) destroy(object);
   wait(0.1);
   EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+// A name that two collections share is taken from whichever loaded first, so a template names the collection.
+TEST_F(Content, NoTemplateNamesASpriteThatTwoCollectionsShare) {
+  std::map<std::string, int> collectionsHolding;
+  constexpr std::string_view kFolder = "sprites/";
+  for (const std::string& file : engine::resources::list("sprites")) {
+    for (const engine::SpriteImage& image :
+         engine::findSpriteCollection(file.substr(kFolder.size()))->images) {
+      ++collectionsHolding[image.name];
+    }
+  }
+  ASSERT_GT(collectionsHolding.size(), 500u);
+  const std::regex spriteName(R"re((?:<Sprite[^>]*\bname|\bsprite)="([^":$]+)")re");
+  for (const std::string& file : engine::resources::list("templates")) {
+    const std::string text = engine::resources::read(file);
+    for (std::sregex_iterator it(text.begin(), text.end(), spriteName), end; it != end; ++it) {
+      EXPECT_LE(collectionsHolding[(*it)[1]], 1) << file << " names \"" << (*it)[1] << "\"";
+    }
+  }
 }
 
 }  // namespace

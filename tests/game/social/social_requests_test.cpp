@@ -89,6 +89,17 @@ TEST_F(SocialRequests, SendEnergyOnlyToRowsThatMayHaveItAndMarkThem) {
               testing::HasSubstr("og:title=Bo%22b%20O%27Neil%20%26%20Co%27%29%3B%20DROP%20TABLE"));
 }
 
+TEST_F(SocialRequests, TheSendButtonOfAnOpenAskAsksForEnergy) {
+  const ObjectRef button = instantiate("ui/button");
+  button->setName("FB_Btn_SendEnergy");
+  button->setPosition({0, 0, -12});
+  frame->isAskForEnergy = true;
+  tap("FB_Btn_SendEnergy");
+  wait(0.1);
+  ASSERT_EQ(client.requests.size(), 1u);
+  EXPECT_EQ(client.requests[0].kind, "ask_life");
+}
+
 TEST_F(SocialRequests, AFailedAnswerReleasesEveryLockAndTheLabPass) {
   client.answer = false;
   request("FB_Ticket_Req");
