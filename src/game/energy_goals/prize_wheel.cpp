@@ -133,6 +133,13 @@ void DailySpinHandler::ReadDailySpinData(std::string_view data, bool considerNon
   const std::vector<int> bag = drawBag(DailySpinPower_lst, count, considerNonProbabilityObjects);
   // Over the whole bag: the last entry may be drawn too.
   if (!bag.empty()) ResultPower = bag[world().random.integer(0, static_cast<int>(bag.size()) - 1)];
+  // Back from a prize the wheel keeps its faces, so that the prize just won stays under the pointer.
+  if (!segmentPrizes_.empty()) {
+    DailySpinPower_lst.clear();
+    CurrentSpinner_lst.clear();
+    segmentTemplate->setActive(false);
+    return;
+  }
 
   // From the end down, each item swaps with one at or after it.
   for (int n = count - 1; n >= 0; --n) {

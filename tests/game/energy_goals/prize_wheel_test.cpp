@@ -42,6 +42,14 @@ class Wheel : public GameTest {
     return root ? root->get<DailySpinHandler>() : Ref<DailySpinHandler>();
   }
   static ObjectRef reward() { return find("dailySpinReward(Clone)"); }
+  // The prizes the wheel shows, segment by segment.
+  static std::vector<std::string> faces() {
+    std::vector<std::string> names;
+    for (const ObjectRef& segment : find("SpinWheel/Powers")->children()) {
+      if (segment->active()) names.push_back(segment->childAt(0)->name());
+    }
+    return names;
+  }
 
   // By a downward swipe across the wheel, or by the button.
   void spin(bool bySwipe) {
@@ -85,7 +93,10 @@ TEST_F(Wheel, FiftySpinsInOneOpeningEachRestOnTheDrawnPrizeAndPayIt) {
     energy += prize == 2;
     nothing += prize == 0;
     EXPECT_EQ(prefs::totalSpin.get(), 49 - turn);
+    const std::vector<std::string> shown = faces();
     spinAgain();
+    ASSERT_EQ(faces(), shown) << "back from a prize, spin " << turn;
+    ASSERT_EQ(wheel()->prizeUnderPointer(), prize) << "back from a prize, spin " << turn;
   }
   EXPECT_GT(coins * gems * energy * nothing, 0) << "every prize comes up";
   EXPECT_EQ(find("txt_AvailableSpin")->text()->value(), "0 Spin");
