@@ -14,6 +14,7 @@
 #include "game/shell/labs.h"
 #include "game/shops/new_zombie_popup.h"
 #include "game/social/social_handler.h"
+#include "game/ui/presenter.h"
 #include "game/ui/screens.h"
 #include "playtest/command.h"
 #include "playtest/screen.h"
@@ -113,6 +114,15 @@ std::optional<std::string> whyMapTakesNoTaps() {
 }
 
 bool mapTakesTaps() { return !whyMapTakesNoTaps(); }
+
+bool onlyASheetCoversMap() {
+  if (!whatCoversMap()) return false;
+  const engine::ObjectRef sheets[] = {game::backdrop(), game::socialBackdrop()};
+  return std::ranges::all_of(tappableObjects(), [&](const engine::ObjectRef& object) {
+    const std::string path = object->path();
+    return path.starts_with("menu/") || std::ranges::find(sheets, object) != std::end(sheets);
+  });
+}
 
 bool mapIsSettling() { return whyMapTakesNoTaps() == kSettling; }
 

@@ -180,6 +180,7 @@ constexpr const char* kWaysOut[] = {"p_quit_confirm(Clone)/btn_yes",
                                     "btnNo",
                                     "btn_ok"};
 constexpr double kWayOutPatience = 90;
+constexpr int kCoverPatienceTicks = 3 * engine::kTicksPerSecond;
 
 // From wherever the game stands, back keys, answers and ways out until the lab map takes taps. A game that
 // the player has quit is left alone: its next launch leads to the map.
@@ -187,6 +188,7 @@ void leaveToMap(Stage& stage, const Arguments&) {
   if (!stage.launched() || stage.ended()) return;
   Player& player = stage.player();
   std::string lastTap = "nothing";
+  int coverWaits = 0;
   const bool reached = player.waitUntil(
       [&] {
         if (mapTakesTaps()) return true;
@@ -196,6 +198,9 @@ void leaveToMap(Stage& stage, const Arguments&) {
           lastTap = *answer;
         } else if (const auto way = std::ranges::find_if(kWaysOut, canReach); way != std::end(kWaysOut)) {
           lastTap = *way;
+        } else if (onlyASheetCoversMap() && coverWaits++ < kCoverPatienceTicks) {
+          // A back key would reach the map under it, and quit.
+          return false;
         } else {
           lastTap = "the back key";
           player.back();
