@@ -1,5 +1,6 @@
 // What is on the screen.
 
+#include "engine/render/drawable.h"
 #include "engine/render/renderer.h"
 #include "playtest/command.h"
 
@@ -38,6 +39,27 @@ void expectNoObject(const Arguments& arguments) {
     throw engine::Error("{} is active", object->path());
 }
 
+// Where it is drawn, children and all; fails for an object that draws nothing.
+engine::Rect drawnArea(const engine::Object& object) {
+  const auto extent = engine::extentOf(object);
+  if (!extent) throw engine::Error("{} draws nothing", object.path());
+  return *extent;
+}
+
+void expectNoOverlap(const Arguments& arguments) {
+  for (const auto& first : findObjects(arguments.text(0))) {
+    const engine::Rect area = drawnArea(*first);
+    for (const auto& second : findObjects(arguments.text(1))) {
+      const engine::Rect other = drawnArea(*second);
+      expect(!area.overlaps(other), "{} ({:.2f} {:.2f} to {:.2f} {:.2f}) overlaps {} ({:.2f} {:.2f} to {:.2f} {:.2f})",
+             first->path(), area.min.x, area.min.y, area.max.x, area.max.y, second->path(), other.min.x,
+             other.min.y, other.max.x, other.max.y);
+    }
+  }
+  requireObject(arguments.text(0));
+  requireObject(arguments.text(1));
+}
+
 void showScreen(const Arguments&) { fmt::print("{}", describeScreen()); }
 
 void showTree(const Arguments& arguments) {
@@ -57,6 +79,7 @@ const CommandTable kCommands{
     {"expect object NAME", inGame<expectObject>},
     {"expect no object NAME", inGame<expectNoObject>},
     {"expect object NAME at X Y", inGame<expectObjectAt>},
+    {"expect no overlap NAME NAME", inGame<expectNoOverlap>},
     {"show screen", inGame<showScreen>},
     {"show tree NAME", inGame<showTree>},
     {"screenshot FILE", inGame<screenshot<false>>},
