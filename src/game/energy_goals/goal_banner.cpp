@@ -19,8 +19,8 @@ s_goal_prefab::s_goal_prefab() {
 }
 
 void s_goal_prefab::updateData() {
-  const bool overResults = scr_MC_Play::level_complete_called >= scr_MC_Play::kPanelRequested ||
-                           find("level_failed(Clone)");
+  const bool overResults =
+      scr_MC_Play::level_complete_called >= scr_MC_Play::kPanelRequested || find("level_failed(Clone)");
   owner().animator()->play(overResults ? "announce-low" : "announce");
   playOwnSound(object());
   payGoal(s_mainCamera::mlist_notCompletedGoals.at(goal_completed).id);

@@ -51,7 +51,8 @@ void expectNoOverlap(const Arguments& arguments) {
     const engine::Rect area = drawnArea(*first);
     for (const auto& second : findObjects(arguments.text(1))) {
       const engine::Rect other = drawnArea(*second);
-      expect(!area.overlaps(other), "{} ({:.2f} {:.2f} to {:.2f} {:.2f}) overlaps {} ({:.2f} {:.2f} to {:.2f} {:.2f})",
+      expect(!area.overlaps(other),
+             "{} ({:.2f} {:.2f} to {:.2f} {:.2f}) overlaps {} ({:.2f} {:.2f} to {:.2f} {:.2f})",
              first->path(), area.min.x, area.min.y, area.max.x, area.max.y, second->path(), other.min.x,
              other.min.y, other.max.x, other.max.y);
     }
