@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/tween/idle_motion.h"
+#include "game/play/aim_marks.h"
 #include "game/play/cannon.h"
 #include "game/play/cannon_hints.h"
 #include "game/play/game_play_object.h"
@@ -289,6 +290,7 @@ void scr_Instructions::leaveAimGuide() {
   guide->setName("GuideAim");
   guide->sprite()->color = {1, 1, 1, 0.5f};
   guide->add<GamePlayObject>();
+  guide->add<AimGuide>();
   if (levelNO != kGuideLevel) return;
   guarded([&] {
     const ObjectRef extra = instantiate("LC_Objects/Others/p_Guide-9", guide);

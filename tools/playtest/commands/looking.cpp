@@ -61,6 +61,12 @@ void expectNoOverlap(const Arguments& arguments) {
   requireObject(arguments.text(1));
 }
 
+template <bool wanted>
+void expectShown(const Arguments& arguments) {
+  const engine::ObjectRef object = requireObject(arguments.text(0));
+  expect(engine::extentOf(*object).has_value() == wanted, "it is {}", wanted ? "hidden" : "drawn");
+}
+
 void showScreen(const Arguments&) { fmt::print("{}", describeScreen()); }
 
 void showTree(const Arguments& arguments) {
@@ -81,6 +87,8 @@ const CommandTable kCommands{
     {"expect no object NAME", inGame<expectNoObject>},
     {"expect object NAME at X Y", inGame<expectObjectAt>},
     {"expect no overlap NAME NAME", inGame<expectNoOverlap>},
+    {"expect shown NAME", inGame<expectShown<true>>},
+    {"expect hidden NAME", inGame<expectShown<false>>},
     {"show screen", inGame<showScreen>},
     {"show tree NAME", inGame<showTree>},
     {"screenshot FILE", inGame<screenshot<false>>},
