@@ -72,6 +72,7 @@ void s_levelPower::findParts() {
 
 void s_levelPower::onEnable() {
   findParts();
+  buttons->setActive(true);  // put away as the last level began
   for (const IntPreference key :
        {prefs::videottrtpower, prefs::videoghostpower, prefs::videogatrescueorboost})
     key.set(0);
