@@ -14,7 +14,6 @@
 #include "game/shell/labs.h"
 #include "game/shops/new_zombie_popup.h"
 #include "game/social/social_handler.h"
-#include "game/ui/presenter.h"
 #include "game/ui/screens.h"
 #include "playtest/command.h"
 #include "playtest/screen.h"
@@ -117,10 +116,10 @@ bool mapTakesTaps() { return !whyMapTakesNoTaps(); }
 
 bool onlyASheetCoversMap() {
   if (!whatCoversMap()) return false;
-  const engine::ObjectRef sheets[] = {game::backdrop(), game::socialBackdrop()};
-  return std::ranges::all_of(tappableObjects(), [&](const engine::ObjectRef& object) {
+  static constexpr std::string_view kSheets[] = {"otherScreen/balck_back", "otherScreen/FB_Black"};
+  return std::ranges::all_of(tappableObjects(), [](const engine::ObjectRef& object) {
     const std::string path = object->path();
-    return path.starts_with("menu/") || std::ranges::find(sheets, object) != std::end(sheets);
+    return path.starts_with("menu/") || std::ranges::find(kSheets, path) != std::end(kSheets);
   });
 }
 
