@@ -115,9 +115,11 @@ std::optional<std::string> whyMapTakesNoTaps() {
 bool mapTakesTaps() { return !whyMapTakesNoTaps(); }
 
 bool onlyASheetCoversMap() {
-  if (!whatCoversMap()) return false;
-  static constexpr std::string_view kSheets[] = {"otherScreen/balck_back", "otherScreen/FB_Black"};
-  return std::ranges::all_of(tappableObjects(), [](const engine::ObjectRef& object) {
+  static constexpr std::string_view kSheets[] = {"otherScreen/balck_back", "otherScreen/FB_Black", "curtain",
+                                                 "loadScreen/curtain"};
+  const std::vector<engine::ObjectRef> tappable = tappableObjects();
+  if (tappable.empty()) return false;
+  return std::ranges::all_of(tappable, [](const engine::ObjectRef& object) {
     const std::string path = object->path();
     return path.starts_with("menu/") || std::ranges::find(kSheets, path) != std::end(kSheets);
   });

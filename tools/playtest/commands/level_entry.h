@@ -13,7 +13,8 @@ bool mapTakesTaps();
 // Shown and uncovered, but still sliding or redrawing: in a moment it takes taps.
 bool mapIsSettling();
 std::optional<std::string> whyMapTakesNoTaps();
-// Nothing but a dimming sheet covers the map, as for a moment after its popup has gone.
+// Nothing but a dimming sheet or the loader's curtain covers the map, as for a moment after a popup has
+// gone or while the map loads.
 bool onlyASheetCoversMap();
 bool canReach(std::string_view name);
 

@@ -180,7 +180,7 @@ constexpr const char* kWaysOut[] = {"p_quit_confirm(Clone)/btn_yes",
                                     "btnNo",
                                     "btn_ok"};
 constexpr double kWayOutPatience = 90;
-constexpr int kCoverPatienceTicks = 3 * engine::kTicksPerSecond;
+constexpr int kCoverPatienceTicks = 6 * engine::kTicksPerSecond;
 
 // From wherever the game stands, back keys, answers and ways out until the lab map takes taps. A game that
 // the player has quit is left alone: its next launch leads to the map.
@@ -199,7 +199,8 @@ void leaveToMap(Stage& stage, const Arguments&) {
         } else if (const auto way = std::ranges::find_if(kWaysOut, canReach); way != std::end(kWaysOut)) {
           lastTap = *way;
         } else if (onlyASheetCoversMap() && coverWaits++ < kCoverPatienceTicks) {
-          // A back key would reach the map under it, and quit.
+          // The loader's curtain, or a sheet that goes by itself: a back key would reach the map under it,
+          // and quit.
           return false;
         } else {
           lastTap = "the back key";
