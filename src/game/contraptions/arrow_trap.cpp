@@ -5,6 +5,7 @@
 #include "game/contraptions/spike.h"
 #include "game/contraptions/weapon_lessons.h"
 #include "game/contraptions/wounds.h"
+#include "game/play/aim_marks.h"
 #include "game/play/cannon.h"
 #include "game/play/gore.h"
 #include "game/play/level_controller.h"
@@ -98,6 +99,7 @@ class scr_Arrow : public Behaviour {
     stripZombie(kill.zombie);
     owner().setLayer(layers::kSpentWeapon);
     lowerTargetCount();
+    retireAimMarksAt(arrow->position());
     scoreFirstKill(kill, kill.part->position());
     layGhostToRest(kill, object(), hadBody);
     completeLevelIfWon(*this);
