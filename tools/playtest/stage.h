@@ -50,6 +50,8 @@ class Stage {
     throw engine::Error("nothing was launched that could be launched again");
   };
 
+  bool mixesSound = false;  // each launch opens a sound device that keeps pace with the game
+
  private:
   ProblemLog problemsBeforeLaunch_;
   platform::ScriptedDevice device_;

@@ -94,7 +94,7 @@ void s_level_lock::fill_data() {
 
   active_level->setParent(screen);
   level_flag = false;
-  s_menu_scroll::do_click = 0;
+  s_level::releaseClickLock();
   sceneObject("menu/buttons")->setPosition(s_level_lock::kCountersOnTheGrid);
   active_level->setActive(false);
   placeSlots();
