@@ -62,16 +62,12 @@ int run(int argc, char** argv) {
   app.add_option("--resources", resourceFolders, "A folder to mount over the game's")
       ->allow_extra_args(false);
   app.add_flag("--verbose", verbose, "Show the game's whole log");
-<<<<<<< HEAD
   app.add_flag("--trace", options.trace,
                "Name each line on the standard error once it is done, and each thing the monkey does");
-=======
-  app.add_flag("--trace", options.trace, "Name each line on the standard error once it is done");
   app.add_flag(
       "--mix-report", options.mixReport,
       "Mix the sound as it would be heard, on SDL's disk driver unless another is set, and count the "
       "samples beyond full scale");
->>>>>>> main
   app.footer(listCommands());
   try {
     app.parse(argc, argv);

@@ -35,14 +35,10 @@ class Leg {
       : script_(script),
         trace_(options.trace),
         handover_(handover),
-<<<<<<< HEAD
         stage_(options.dataFolder, options.world, &handover.monkeyRun) {
     stage_.narrateMonkey = options.trace;
     stage_.relaunch = [this] { relaunch(); };
-=======
-        stage_(options.dataFolder, options.world) {
     stage_.mixesSound = options.mixReport;
->>>>>>> main
   }
 
   bool run() {
