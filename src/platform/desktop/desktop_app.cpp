@@ -46,6 +46,7 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     session.world().audio().openDevice();
     launch();
     window.run(session);
+    rememberWindow(window.windowedSize(), window.fullscreen());
     if (!gaveUp()) return EXIT_SUCCESS;
     tellPlayer(reasonForGivingUp(), settings->dataFolder);
     return EXIT_FAILURE;
