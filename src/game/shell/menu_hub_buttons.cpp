@@ -123,9 +123,7 @@ Routine tapMoreGames(ObjectRef button) {
 Routine tapBanner(ObjectRef button) {
   press(button);
   co_await seconds(0.5);
-  const std::string& banner = platform::device().settings().bannerUrl;
-  if (storeMissing(banner)) co_return showConnectionError();
-  platform::device().links().open(banner);
+  platform::device().links().open(platform::device().settings().bannerUrl);
   s_menu_scroll::do_click = 0;
 }
 
