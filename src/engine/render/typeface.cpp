@@ -53,6 +53,7 @@ class OpenFonts {
   ~OpenFonts() {
     for (const auto& [key, font] : fonts_) TTF_CloseFont(font);
     TTF_Quit();
+    FcFini();  // else its configuration counts as leaked
   }
 
   TTF_Font* get(Font font, int pixelsPerEm, int outline) {
