@@ -29,8 +29,6 @@ constexpr float kPageWidth = 18;
 constexpr float kHintBob = 0.4f;
 constexpr float kHintTime = 0.8f;
 constexpr const char* kFriendBadgeTemplate = "FB_Prefeb/FB_Level_Container";
-// The counters move right to leave room for the back button.
-constexpr Vec3 kCountersOnTheGrid{0.73f, 0.62f, 0};
 
 ObjectRef levelScreen() { return sceneObject("menu/level_screen"); }
 
@@ -96,8 +94,8 @@ void s_level_lock::fill_data() {
 
   active_level->setParent(screen);
   level_flag = false;
-  s_menu_scroll::do_click = 0;
-  sceneObject("menu/buttons")->setPosition(kCountersOnTheGrid);
+  s_level::releaseClickLock();
+  sceneObject("menu/buttons")->setPosition(s_level_lock::kCountersOnTheGrid);
   active_level->setActive(false);
   placeSlots();
 

@@ -92,6 +92,14 @@ void CannonPowers::power_val() {
   for (const BarButton& entry : kBar) {
     if (entry.introductionLevel != level) button(entry.name)->setLocalZ(kButtonDepth);
   }
+  // A state left over from another level can offer a power that this level has no price for; it is not
+  // offered here, and shows its padlock rather than a price of nothing.
+  for (const auto& [state, price] :
+       {std::pair{&scr_CannonMove::magnet_power, magnet_gems},
+        std::pair{&scr_CannonMove::ttr_power, ttr_gems}, std::pair{&scr_CannonMove::trj_power, trj_gems},
+        std::pair{&scr_CannonMove::ghost_power, ghost_gems}}) {
+    if (*state == kForSale && price <= 0) *state = kNotOffered;
+  }
   init_powers(scr_CannonMove::magnet_power, button("btnPowMgt"), magnet_gems);
   init_powers(scr_CannonMove::ttr_power, button("btnPowTTR"), ttr_gems);
   init_powers(scr_CannonMove::trj_power, button("btnPowTRJ"), trj_gems);

@@ -108,6 +108,8 @@ Routine s_levelPower::startGamePlay(bool isVideo) {
     clearLevel();
   }
   beginLevel();
+  // The level's own counters are up now; the screen's would slide out over them.
+  buttons->setActive(false);
   co_await seconds(kLevelRevealDelay);
   sceneObject("menu")->setActive(true);
   updateRetryCount();
