@@ -20,6 +20,7 @@
 #include "game/social/login_notes.h"
 #include "game/social/social_data.h"
 #include "game/social/social_handler.h"
+#include "game/social/store_links.h"
 #include "game/ui/labels.h"
 #include "platform/device.h"
 
@@ -184,7 +185,7 @@ Routine s_allLevelComplete::onMenuClick() {
 }
 
 Routine s_allLevelComplete::rate() {
-  if (!s_mainCamera::isInternetAvailable()) {
+  if (!s_mainCamera::isInternetAvailable() || storeMissing(SocialHandler::RateUrl)) {
     co_await stepAsideForAlert(object(), "allLevelCompleted");
     co_return;
   }
