@@ -29,6 +29,8 @@ class s_levelPower : public Popup {
   void onDisable() override;
   void onUpdate() override;
 
+  // Every screen that takes over from this one says so here; only its openings set the flag.
+  static void markLeft() { levelPower_Active = false; }
   // Reads the level's rows into mlist_power.
   static void loadLevelPowers(int level) { mlist_power = readLevelPowers(level); }
   // Every power state to "not offered", and sticky to its own rest value.
