@@ -101,10 +101,15 @@ class s_levelPower : public Popup {
   void slideOut(float x, float time);
   void park();
 
-  // power_screen_start.cpp
+  // power_screen_start.cpp, in the order that a start takes them.
   Routine startGamePlay(bool isVideo);
+  int payForBoosts(bool isVideo);
   void charge(Currency currency, float& total, bool isVideo, bool& charged);
+  void addVideoPowers();
   void spendEnergy();
+  Routine dismissLesson();
+  Routine handOverToBonusPopup();
+  Routine buildLevel();
   void updateRetryCount();
 
   // power_screen_video.cpp
