@@ -40,6 +40,9 @@ TEST(ServicesTest, TheDesktopFollowsTheTimeZoneAndTheLocale) {
   setenv("LANG", "en_GB.UTF-8", true);
   const TemporaryFolder folder;
   EXPECT_EQ(DesktopDevice({.dataFolder = folder.path(), .country = "DE"}).system().country, "de");
+  // A currency code keeps its case, which decides whether it is one.
+  EXPECT_EQ(DesktopDevice({.dataFolder = folder.path(), .country = "eur"}).system().currency(), "eur");
+  EXPECT_EQ(DesktopDevice({.dataFolder = folder.path(), .country = "EUR"}).system().currency(), "EUR");
 
   DesktopDevice desktop({.dataFolder = folder.path()});
   EXPECT_EQ(desktop.system().country, "in");

@@ -72,7 +72,8 @@ Routine scr_trigger_collider::impalingRoutine(Kill kill) {
     co_return;
   }
   scoreLaterKill(kill.part->position());
-  send(kill.zombie, "destroyBall", 1);
+  // A body that a gear has crushed has no zombie behaviour left, and goes by itself.
+  sendOptional(kill.zombie, "destroyBall", 1);
 }
 
 void scr_trigger_collider::impaleZombie(const Kill& kill) {

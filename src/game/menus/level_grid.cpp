@@ -128,7 +128,7 @@ void s_level_lock::stretchBackground() {
 void s_level_lock::settleGrid() {
   active_level->setParent(levelScreen());
   level_flag = false;
-  s_menu_scroll::do_click = 0;
+  s_level::releaseClickLock();
   sceneObject("menu/buttons")->setPosition(s_level_lock::kCountersOnTheGrid);
   active_level->setActive(false);
   placeSlots();

@@ -130,8 +130,13 @@ Routine openDecidedPanel(ObjectRef popup, float closeToWin, float waitForWin) {
 bool openWinPanelIfWon() {
   if (scr_MC_Play::zombiTarget != 0) return false;
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
-  // Once for each win, whoever asks.
-  scr_MC_Play::callLCPopUps();
+  // Once for each win, whoever asks. A show still under way ends as a tap would end it, or it would count
+  // the bonus on the HUD a second time behind the panel.
+  if (scr_MC_Play::level_complete_called == scr_MC_Play::kBonusPhase) {
+    scr_MC_Play::skipBonusPhase();
+  } else {
+    scr_MC_Play::callLCPopUps();
+  }
   return true;
 }
 

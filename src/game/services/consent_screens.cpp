@@ -190,7 +190,7 @@ float GDPR_TermsPrivacy::scaleFor(float ratio) {
 }
 
 void GDPR_TermsPrivacy::onStart() {
-  const float aspect = camera().aspect();
+  const float aspect = camera().screenAspect();
   if (const float scale = scaleFor(std::max(aspect, 1 / aspect)); scale > 0) {
     owner().setLocalScale({scale, scale, scale});
   }

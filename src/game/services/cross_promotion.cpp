@@ -154,6 +154,8 @@ void SpotAds_LevelScreen::onDisable() {
   SpotAdsManager::OnSpotAdsUpdate.unsubscribe(this);
   stop("ChangeSpotAds");
   if (prefs::isSpotAdVisible.get() == 1) DisplayInterstitial();
+  // Whoever leaves the screen has the lock now.
+  tookLock_ = false;
 }
 
 void SpotAds_LevelScreen::ChangeSpotAds() {

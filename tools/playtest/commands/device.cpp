@@ -21,7 +21,7 @@ void setVideo(Stage& stage, const Arguments&) {
 void allowInterstitials(Stage& stage, const Arguments&) { stage.device().ads().interstitials = true; }
 
 void setCountry(Stage& stage, const Arguments& arguments) {
-  stage.device().system().country = engine::toLower(arguments.text(0));
+  stage.device().system().country = platform::SystemInfo::countryFrom(arguments.text(0));
 }
 
 void moveClock(Stage& stage, const Arguments& arguments) {
