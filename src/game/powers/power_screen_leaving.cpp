@@ -57,7 +57,6 @@ Routine s_levelPower::backToGridFromMenus() {
   resetAllValue();
   // Opened from the goals, the screen's level need not be in the lab last shown.
   if (!inSeasonalLab()) s_menu::episod_no = labOf(currentLevel());
-  levelPower_Active = false;
   showCounters();
   closePopup(object());
   send(mainCamera(), "update_Data");
@@ -70,7 +69,6 @@ Routine s_levelPower::backToGridFromMenus() {
 Routine s_levelPower::backToGridOverLevel() {
   restampFreePower();
   resetAllValue();
-  levelPower_Active = false;
   s_menu::episod_no = labOf(currentLevel());
   closePopup(object());
   enterMenus();
@@ -85,7 +83,6 @@ void s_levelPower::unlockEpisod() {
     s_goal::goal_active = false;
     restampFreePower();
   }
-  levelPower_Active = false;
   resetAllValue();
   closePopup(object(), kStacked);
   if (inLevel()) enterMenus();
