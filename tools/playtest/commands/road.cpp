@@ -189,11 +189,19 @@ void leaveToMap(Stage& stage, const Arguments&) {
   Player& player = stage.player();
   std::string lastTap = "nothing";
   int coverWaits = 0;
+  std::vector<engine::Vec2> lastPlaces;
   const bool reached = player.waitUntil(
       [&] {
         if (mapTakesTaps()) return true;
         // The back key on the map quits the game.
         if (mapIsSettling()) return false;
+        // A screen still sliding away over the map may already have let go of the back key, which would
+        // then reach the map under it.
+        std::vector<engine::Vec2> places;
+        for (const engine::ObjectRef& object : tappableObjects()) places.push_back(*tapPointOf(*object));
+        const bool moving = places != lastPlaces;
+        lastPlaces = std::move(places);
+        if (moving && coverWaits++ < kCoverPatienceTicks) return false;
         if (const std::optional<std::string> answer = answerPopup()) {
           lastTap = *answer;
         } else if (const auto way = std::ranges::find_if(kWaysOut, canReach); way != std::end(kWaysOut)) {
