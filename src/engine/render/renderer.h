@@ -31,6 +31,8 @@ class Renderer {
 
   // For when the graphics device has lost them.
   void forgetTextures();
+  // Draws the last frame again, whole: a check on drawing only where the frame changed.
+  void redrawWhole();
 
  private:
   SDL_Renderer* target_;

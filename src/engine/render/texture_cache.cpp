@@ -90,7 +90,9 @@ bool TextureCache::hasSettled(Entry& entry, PixelSize size) const {
 }
 
 Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize size) {
+  static uint64_t serials = 0;
   Texture& texture = entry.textures.emplace_back();
+  texture.serial = ++serials;
   texture.size = size;
   texture.lastUsed = frame_;
   if (artwork.paintsAnywhere) {

@@ -38,7 +38,8 @@ struct Painting {
 
 // An artwork at one size, inside a soft border.
 struct Texture {
-  PixelSize size;  // without the border
+  uint64_t serial = 0;  // no two textures share one
+  PixelSize size;       // without the border
   bool opaque = false;
   Rows solidRows;
   TexturePointer handle;

@@ -108,6 +108,8 @@ void Window::handle(const SDL_Event& event, Session& session) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(event, input); break;
     case SDL_TEXTINPUT: input.type(event.text.text); break;
+    // The backdrop and the frame kept in textures go too.
+    case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: renderer_.forgetTextures(); break;
   }
 }
