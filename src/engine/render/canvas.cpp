@@ -52,9 +52,11 @@ void useInk(SDL_Renderer* renderer, Tint tint) {
   SDL_SetRenderDrawBlendMode(renderer, tint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
-// A pixel's four channels, each with room for a product of two.
+// A pixel's four channels, each with room for a product of two; and two pixels' eight.
 using Channels = uint16_t __attribute__((vector_size(8)));
 using ChannelBytes = uint8_t __attribute__((vector_size(4)));
+using PairChannels = uint16_t __attribute__((vector_size(16)));
+using PairBytes = uint8_t __attribute__((vector_size(8)));
 
 Channels channelsOf(uint32_t word) {
   return __builtin_convertvector(std::bit_cast<ChannelBytes>(word), Channels);
@@ -64,21 +66,27 @@ uint32_t wordOf(Channels channels) {
   return std::bit_cast<uint32_t>(__builtin_convertvector(channels, ChannelBytes));
 }
 
+PairChannels channelsOf(uint32_t upper, uint32_t lower) {
+  return __builtin_convertvector(std::bit_cast<PairBytes>(upper | uint64_t{lower} << 32), PairChannels);
+}
+
 // From `a` at 0 to `b` at 256.
-Channels blend(Channels a, Channels b, uint16_t weight) {
+template <class Lanes>
+Lanes blend(Lanes a, Lanes b, uint16_t weight) {
   return (a * static_cast<uint16_t>(256 - weight) + b * weight) >> 8;
 }
 
-// Bilinear, at a position in 256ths of a pixel. Whole coordinates are the centres of pixels.
+// Bilinear, at a position in 256ths of a pixel. Whole coordinates are the centres of pixels. Clear
+// pixels are not told apart: a branch there costs more than it saves.
 uint32_t sample(const Pixel* pixels, int stride, int fineX, int fineY, Channels tint, bool plain) {
   const Pixel* corner = pixels + (fineY >> 8) * stride + (fineX >> 8);
   const auto word = [&](int offset) { return std::bit_cast<uint32_t>(corner[offset]); };
-  const uint32_t topLeft = word(0), topRight = word(1), bottomLeft = word(stride),
-                 bottomRight = word(stride + 1);
-  if ((topLeft | topRight | bottomLeft | bottomRight) == 0) return 0;
-  const auto across = static_cast<uint16_t>(fineX & 255), down = static_cast<uint16_t>(fineY & 255);
-  const Channels mixed = blend(blend(channelsOf(topLeft), channelsOf(topRight), across),
-                               blend(channelsOf(bottomLeft), channelsOf(bottomRight), across), down);
+  // The upper and the lower pair at once.
+  const PairChannels across = blend(channelsOf(word(0), word(stride)), channelsOf(word(1), word(stride + 1)),
+                                    static_cast<uint16_t>(fineX & 255));
+  const Channels mixed =
+      blend(Channels{across[0], across[1], across[2], across[3]},
+            Channels{across[4], across[5], across[6], across[7]}, static_cast<uint16_t>(fineY & 255));
   // Each channel times the tint's, which SDL would otherwise do on its slowest path.
   return wordOf(plain ? mixed : (mixed * tint + 255) >> 8);
 }
@@ -452,6 +460,10 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
   const int32_t stepX = fixed(step.x), stepY = fixed(step.y), limitX = fixed(limit.x),
                 limitY = fixed(limit.y);
   const int skipped = to.x - whole.x;  // columns of the whole left of those drawn
+  // Where the filter would reach only clear pixels, nothing is sampled.
+  const uint8_t* clear = texture.clearSquares.data();
+  const int squaresAcross = (source.width + kClearSquare - 1) / kClearSquare;
+  constexpr int kSquareShift = std::countr_zero(unsigned{kClearSquare}) + 16;
   for (int row = 0; row < to.h; ++row) {
     auto* line = static_cast<uint32_t*>(memory) + row * (pitch / sizeof(Pixel));
     const Vec2 start = placement.localPoint(Vec2(whole.x, to.y + row) + 0.5f) + 0.5f;
@@ -466,7 +478,9 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
             y = fixed(start.y + step.y * crossed) + stepY * intoRow;
     for (int column = first; column < last; ++column, x += stepX, y += stepY) {
       const bool inside = x >= 0 && y >= 0 && x < limitX && y < limitY;
-      line[column] = inside ? sample(pixels, source.width, x >> 8, y >> 8, tintChannels, plain) : 0;
+      line[column] = inside && !clear[(y >> kSquareShift) * squaresAcross + (x >> kSquareShift)]
+                         ? sample(pixels, source.width, x >> 8, y >> 8, tintChannels, plain)
+                         : 0;
     }
     std::fill(line + last, line + to.w, 0);
   }

@@ -36,6 +36,8 @@ struct Painting {
   Rows solidRows;  // without the border
 };
 
+inline constexpr int kClearSquare = 8;
+
 // An artwork at one size, inside a soft border.
 struct Texture {
   uint64_t serial = 0;  // no two textures share one
@@ -43,7 +45,8 @@ struct Texture {
   bool opaque = false;
   Rows solidRows;
   TexturePointer handle;
-  Bitmap bitmap;  // kept only for turning by hand
+  Bitmap bitmap;                      // kept only for turning by hand
+  std::vector<uint8_t> clearSquares;  // of the bitmap, of kClearSquare pixels
   bool keepsBitmap = false;
   int64_t lastUsed = 0;
   std::future<Painting> painting;  // on another thread, until finishPainting
