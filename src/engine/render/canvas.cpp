@@ -16,6 +16,8 @@ constexpr float kSlack = 0.02f;  // of a pixel: rounding noise
 constexpr float kHugeSide = 1e6f;
 // Fewer are not worth a copy of their own.
 constexpr int kFewestSolidRows = 16;
+// Of a turned picture, copied by the stretch that holds them.
+constexpr int kBandRows = 16;
 
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -464,15 +466,33 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
   const uint8_t* clear = texture.clearSquares.data();
   const int squaresAcross = (source.width + kClearSquare - 1) / kClearSquare;
   constexpr int kSquareShift = std::countr_zero(unsigned{kClearSquare}) + 16;
+  // Only the stretch of each row that crosses the picture is sampled, and only the stretch of each band of
+  // rows that holds those is copied.
+  struct Stretch {
+    Vec2 start;
+    int crossed, first, last;
+  };
+  std::vector<Stretch> rows(to.h);
   for (int row = 0; row < to.h; ++row) {
-    auto* line = static_cast<uint32_t*>(memory) + row * (pitch / sizeof(Pixel));
     const Vec2 start = placement.localPoint(Vec2(whole.x, to.y + row) + 0.5f) + 0.5f;
-    // Only the stretch of the row that crosses the picture is sampled; the ends are clear.
     const auto [fromX, toX] = columnsWithin(start.x, step.x, limit.x, whole.w);
     const auto [fromY, toY] = columnsWithin(start.y, step.y, limit.y, whole.w);
     const int crossed = std::max(fromX, fromY), left = std::max(crossed, std::min(toX, toY));
-    const int first = std::clamp(crossed - skipped, 0, to.w), last = std::clamp(left - skipped, first, to.w);
-    std::fill(line, line + first, 0);
+    const int first = std::clamp(crossed - skipped, 0, to.w);
+    rows[row] = {start, crossed, first, std::clamp(left - skipped, first, to.w)};
+  }
+  std::vector<std::pair<int, int>> bands;
+  for (int top = 0; top < to.h; top += kBandRows) {
+    const auto band = std::span(rows).subspan(top, std::min(kBandRows, to.h - top));
+    const int first = std::ranges::min(band, {}, &Stretch::first).first;
+    const int last = std::ranges::max(band, {}, &Stretch::last).last;
+    bands.emplace_back(first, std::max(first, last));
+  }
+  for (int row = 0; row < to.h; ++row) {
+    auto* line = static_cast<uint32_t*>(memory) + row * (pitch / sizeof(Pixel));
+    const auto& [start, crossed, first, last] = rows[row];
+    const auto [bandFirst, bandLast] = bands[row / kBandRows];
+    std::fill(line + bandFirst, line + first, 0);
     const int32_t intoRow = first + skipped - crossed;
     int32_t x = fixed(start.x + step.x * crossed) + stepX * intoRow,
             y = fixed(start.y + step.y * crossed) + stepY * intoRow;
@@ -482,11 +502,18 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
                          ? sample(pixels, source.width, x >> 8, y >> 8, tintChannels, plain)
                          : 0;
     }
-    std::fill(line + last, line + to.w, 0);
+    std::fill(line + std::max(first, last), line + bandLast, 0);
   }
   SDL_UnlockTexture(scratch_.get());
   applyTint(scratch_.get(), {kWhite, tint.additive});
-  SDL_RenderCopy(renderer_, scratch_.get(), &from, &to);
+  for (int band = 0; band < std::ssize(bands); ++band) {
+    const auto [first, last] = bands[band];
+    const int top = band * kBandRows, height = std::min(kBandRows, to.h - top);
+    if (first >= last) continue;
+    const SDL_Rect part{first, top, last - first, height};
+    const SDL_Rect onto{to.x + first, to.y + top, last - first, height};
+    SDL_RenderCopy(renderer_, scratch_.get(), &part, &onto);
+  }
 }
 
 void Canvas::fill(const Frame& frame, const Rect& area, Tint tint) {
