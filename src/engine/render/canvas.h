@@ -40,6 +40,8 @@ class Canvas {
   void forgetTextures();
   // Draws the last frame again, whole and over black: what drawing only where it changed must match.
   void redrawWhole();
+  // For when the output may have lost the last frame: the next is drawn whole.
+  void forgetFrame() { shown_.clear(); }
 
  private:
   // What one output does to the pixels, so that an unchanged one is known. Equal marks draw the same.

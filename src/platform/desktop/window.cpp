@@ -97,6 +97,9 @@ void Window::handle(const SDL_Event& event, Session& session) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: session.resume(); break;
       }
+      // The frame is drawn only where it changes, over what the window shows.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        renderer_.forgetFrame();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.press(screenPoint(event.button.x, event.button.y));
