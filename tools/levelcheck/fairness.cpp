@@ -53,6 +53,7 @@ std::vector<std::string> failedBars(int level, const Tally& tally) {
 
   std::vector<std::string> failed;
   if (!tally.exactHolds) failed.emplace_back("exact");
+  if (tally.faultyPlays > 0) failed.emplace_back("faulty");
   if (tally.seedWins < seedsNeeded) failed.push_back(fmt::format("seeds<{}", seedsNeeded));
   if (tally.steadyWins < steadyNeeded) failed.push_back(fmt::format("0.15<{}", steadyNeeded));
   if (tally.shakyWins < shakyNeeded) failed.push_back(fmt::format("0.3<{}", shakyNeeded));

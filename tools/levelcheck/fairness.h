@@ -47,6 +47,7 @@ struct Tally {
   int shakyWins = 0;        // in par, of kSloppyRuns
   int randomWins = 0;       // of kRandomRuns, with all the zombies that the game gives
   int firstAimLosses = 0;   // of kFirstAims
+  int faultyPlays = 0;      // that could not be finished, or logged a problem
 };
 
 // The bars that the tally falls short of, by name; none for a fair level.

@@ -75,6 +75,7 @@ struct LevelReport {
   JobResult idle;
   JobResult solve;
   std::vector<std::string> faults;  // of the exact play
+  std::string playFailure;          // the first of --deep's plays that could not be finished
   Tally tally;
   std::vector<std::string> failedBars;  // with --deep
   std::vector<std::string> kinds;
@@ -149,22 +150,35 @@ void printLevelTable(const std::vector<LevelReport>& reports) {
   }
   for (const LevelReport& report : reports) {
     if (!report.faults.empty()) fmt::print("{}\n", rowOf(report));
+    if (report.tally.faultyPlays > 0) {
+      fmt::print("Level {:>3}  {} of its plays cannot be finished, the first: {}\n", report.level,
+                 report.tally.faultyPlays, report.playFailure);
+    }
   }
+}
+
+// Quoted, as a CSV field.
+std::string csvField(std::string_view text) {
+  std::string field = "\"";
+  for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return field + '"';
 }
 
 void writeCsv(const fs::path& file, const std::vector<LevelReport>& reports) {
   std::ofstream out(file);
   if (!out) throw engine::Error("cannot write {}", file.string());
   out << "level,lab,targets,par,kinds,new_kinds,exact,seed_wins,steady_wins,shaky_wins,random_wins,"
-         "first_aim_losses,holds,failed_bars\n";
+         "first_aim_losses,faulty_plays,holds,failed_bars,faults\n";
   for (const LevelReport& report : reports) {
     const Tally& tally = report.tally;
-    out << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},\"{}\"\n", report.level,
+    std::vector<std::string> faults = report.faults;
+    if (!report.playFailure.empty()) faults.push_back(report.playFailure);
+    out << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", report.level,
                        labName(labOfLevel(report.level)), report.idle.targets, parOf(report),
                        report.kinds.size(), report.newKinds, report.faults.empty() ? "holds" : "fails",
                        tally.seedWins, tally.steadyWins, tally.shakyWins, tally.randomWins,
-                       tally.firstAimLosses, report.holds() ? "yes" : "no",
-                       joined(report.faults.empty() ? report.failedBars : report.faults, "; "));
+                       tally.firstAimLosses, tally.faultyPlays, report.holds() ? "yes" : "no",
+                       csvField(joined(report.failedBars, "; ")), csvField(joined(faults, "; ")));
   }
 }
 
@@ -220,7 +234,7 @@ void drawSheets(const std::vector<LevelReport>& reports, const Options& options)
   }
 }
 
-// The jobs of --deep for one level, the longest kinds first so that the cores finish together.
+// The jobs of --deep for one level.
 void addDeepJobs(const LevelReport& report, const Options& options, std::vector<Job>& jobs) {
   const int level = report.level;
   const auto seed = [&](Draw draw, int run) { return drawSeed(options.seed, level, draw, run); };
@@ -263,7 +277,16 @@ void playDeep(std::vector<LevelReport>& reports, const Options& options) {
   }
   std::vector<std::size_t> order(jobs.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, {}, [&](std::size_t j) { return jobs[j].kind; });
+  // The longest kinds first, so that the cores finish together.
+  const auto length = [&](std::size_t j) {
+    switch (jobs[j].kind) {
+      case JobKind::Random: return 0;
+      case JobKind::Sloppy: return 1;
+      case JobKind::Seeded: return 2;
+      default: return 3;
+    }
+  };
+  std::ranges::stable_sort(order, {}, length);
   std::vector<Job> sorted;
   for (const std::size_t j : order) sorted.push_back(jobs[j]);
   const std::vector<JobResult> results = runJobs(sorted, options);
@@ -272,11 +295,11 @@ void playDeep(std::vector<LevelReport>& reports, const Options& options) {
     const Job& job = sorted[k];
     const JobResult& result = results[k];
     LevelReport& report = reports[owners[order[k]]];
+    Tally& tally = report.tally;
     if (!result.finished) {
-      report.faults.push_back(fmt::format("a play cannot be finished: {}", result.failure));
+      if (tally.faultyPlays++ == 0) report.playFailure = result.failure;
       continue;
     }
-    Tally& tally = report.tally;
     switch (job.kind) {
       case JobKind::Seeded: tally.seedWins += result.won; break;
       case JobKind::Sloppy:

@@ -4,7 +4,6 @@
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
-#include "game/powers/power_screen.h"
 #include "game/results/ad_schedule.h"
 #include "game/results/leave_level.h"
 #include "game/results/pause_menu.h"
@@ -30,7 +29,7 @@ namespace {
 constexpr float kFirstStep = 0.3f;
 constexpr float kSecondStep = 0.3f;
 constexpr float kRetryCheckDelay = 0.5f;
-constexpr float kScoreSteps = 10;
+constexpr int kScoreSteps = 10;
 constexpr float kScoreStepTime = 0.17f;
 
 // The shop and its alert bring the panel back by these.
@@ -119,8 +118,9 @@ Routine s_level_failed::openPanel() {
   }
   start(play_animation(), "play_animation");
   if (level > kLastFreeLevel && next_status == 0) start(countLoss());
-  // Ends on the exact score, and shows 0 at once.
-  start(countUp(child("score_image/score"), 0, scr_MC_Play::newScore, kScoreSteps * kScoreStepTime));
+  // A tenth at a time, from 0 at once to the exact score.
+  start(countUp(child("score_image/score"), 0, scr_MC_Play::newScore, kScoreSteps * kScoreStepTime,
+                kScoreSteps));
   closingSteps();
 }
 
@@ -163,10 +163,7 @@ Routine s_level_failed::close() {
   owner().audio()->setEnabled(false);
   refreshFriendsIfLoggedIn();
   endRunOnClose();
-  s_levelPower::levelPower_Active = false;
-  clearLevel();
-  co_await seconds(0.5);
-  leaveToLevelGrid(object());
+  co_await leaveLevel(object(), LevelExit::LevelGrid);
 }
 
 Routine s_level_failed::retry() {
@@ -180,10 +177,7 @@ Routine s_level_failed::retry() {
 Routine s_level_failed::home() {
   owner().audio()->setEnabled(false);
   endRunOfLosses();
-  s_levelPower::levelPower_Active = false;
-  clearLevel();
-  co_await seconds(0.5);
-  leaveToLabMap(object());
+  co_await leaveLevel(object(), LevelExit::LabMap);
 }
 
 Routine s_level_failed::next() {
