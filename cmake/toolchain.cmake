@@ -25,6 +25,17 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Gives `target` an include root that holds only the named folders of src/, so that a file of a lower layer cannot
+# include one above it: the engine sees only engine/, the platform engine/ and platform/, and so on.
+function(target_layers target)
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${root})
+  foreach(layer ${ARGN})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${layer} ${root}/${layer} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # Adds every source file below `folder` to `target`.
 function(target_folder target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)

@@ -64,7 +64,8 @@ TEST_F(LevelEditorTest, AsksBeforeOverwritingAndNoLeavesTheFile) {
   EXPECT_TRUE(author.isSaved) << "the only way out unsaved";
   author.save();
   author.answerOverwrite(true);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file is left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+      << "no temporary file is left";
   LevelEditor reader = makeEditor();
   reader.levelNumberText = "2";
   EXPECT_TRUE(reader.readBack());

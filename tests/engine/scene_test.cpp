@@ -98,6 +98,38 @@ TEST_F(SceneTest, DeadHandleStaysDeadWhenItsSlotIsReusedAndEndsOnlyItsRoutine) {
   EXPECT_THAT(takeDiary(), ElementsAre(HasSubstr("host woke")));
 }
 
+TEST_F(SceneTest, RefsAreEqualWhenMadeForTheSameEntityGoneOrNot) {
+  const ObjectRef a = createObject("a"), b = createObject("b");
+  const ObjectRef alsoA = a;
+  destroy(a);
+  destroy(b);
+  tick();
+  EXPECT_FALSE(a == b);
+  EXPECT_TRUE(a == alsoA);
+  EXPECT_TRUE(a == nullptr && ObjectRef() == nullptr);
+}
+
+TEST_F(SceneTest, AFailureInANestedRoutineEndsOnlyTheRoutinesThatDoNotCatchIt) {
+  const auto host = started("host");
+  const auto failing = []() -> Routine {
+    co_await nextTick();
+    throw Error("inner fails");
+  };
+  host->start([&]() -> Routine {
+    try {
+      co_await failing();
+    } catch (const Error&) {
+      host->note(" caught");
+    }
+    co_await failing();
+    host->note(" not reached");
+  });
+  host->start(host->noteAfter(0.5f));
+  runFor(1);
+  EXPECT_THAT(takeDiary(), ElementsAre("host caught", HasSubstr("host woke")));
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Error : inner fails")));
+}
+
 TEST_F(SceneTest, RoutinesResumeInOrderOfDueTime) {
   const auto a = started("a"), b = started("b"), c = started("c");
   a->start(a->noteAfter(0.1f));
@@ -145,6 +177,18 @@ TEST_F(SceneTest, DisablingStopsOnlyUpdatesAndDeactivatingEndsRoutinesToo) {
   a->object()->setActive(true);
   tick(2);
   EXPECT_EQ(std::pair(counter->updates, calls), std::pair(4, 4));
+}
+
+TEST_F(SceneTest, ARoutineStartedOnAnInactiveObjectDoesNotBeginAndTheDropIsLogged) {
+  const auto host = started("host");
+  host->object()->setActive(false);
+  testing::internal::CaptureStderr();
+  host->start(host->noteAfter(0), "wake");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("\"wake\" on the inactive host does not begin"));
+  host->object()->setActive(true);
+  tick(2);
+  EXPECT_THAT(takeDiary(), IsEmpty());
 }
 
 TEST_F(SceneTest, FrameCallbacksRunInCreationOrderAndOneEnabledInATickFirstRunsInTheNext) {
@@ -197,6 +241,25 @@ TEST_F(SceneTest, MessagesReachUnstartedAndDisabledBehavioursAndMissesAreReporte
   EXPECT_THAT(takeProblems(), IsEmpty());
   send(object, "unheard");
   EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("unheard")));
+}
+
+// A handler that listens anew for its own message replaces itself for the next time, not while it runs.
+struct Relistener : Behaviour {
+  Relistener() {
+    listen("turn", [this, word = std::string(40, 'x')] { turn(word); });
+  }
+  void turn(const std::string& word) {
+    listen("turn", [] { diary.push_back("second"); });
+    diary.push_back(word.substr(0, 5));
+  }
+};
+
+TEST_F(SceneTest, AHandlerThatListensAnewForItsMessageRunsOnToItsEnd) {
+  const ObjectRef object = createObject("a");
+  object->add<Relistener>();
+  send(object, "turn");
+  send(object, "turn");
+  EXPECT_THAT(takeDiary(), ElementsAre("xxxxx", "second"));
 }
 
 TEST_F(SceneTest, MirroringFlipsXAndDepthAndReparentingKeepsTheWorldPose) {
@@ -261,14 +324,24 @@ TEST_F(SceneTest, ReplacingScenesSparesOnlyMarkedObjects) {
   EXPECT_TRUE(find("kept") && find("fresh") && !find("lost"));
 }
 
-TEST_F(SceneTest, ViewEventsFireOnCrossingTheEdgeOnly) {
+TEST_F(SceneTest, ViewEventsFireOnCrossingTheEdgeOnlyAlsoWhenDisabledButNotWhenInactive) {
   const ObjectRef object = make(R"(<Object at="30 0"><Sprite name="dot"/></Object>)");
-  object->add<Lookout>();
+  const auto lookout = object->add<Lookout>();
   for (const float x : {30, 0, 1, 30, 40}) {
     object->setX(x);
     tick();
   }
   EXPECT_THAT(takeDiary(), ElementsAre("in", "out"));
+  lookout->setEnabled(false);
+  object->setX(0);
+  tick();
+  object->setActive(false);
+  object->setX(30);
+  tick();
+  EXPECT_THAT(takeDiary(), ElementsAre("in"));
+  object->setActive(true);
+  tick();
+  EXPECT_THAT(takeDiary(), ElementsAre("out"));
 }
 
 TEST_F(SceneTest, TapHitsTheNearestLiveColliderWithinItsRayAndClip) {

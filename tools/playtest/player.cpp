@@ -55,8 +55,8 @@ void Player::waitFor(std::string_view name) {
     return false;
   };
   const auto arrived = [&] {
-    return std::ranges::any_of(findObjects(name),
-                               [&](const ObjectRef& object) { return isInView(*object) && !sliding(object); });
+    return std::ranges::any_of(
+        findObjects(name), [&](const ObjectRef& object) { return isInView(*object) && !sliding(object); });
   };
   if (!waitUntil(arrived)) throw Error("\"{}\" did not come into view", name);
 }

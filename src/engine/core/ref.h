@@ -46,9 +46,10 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : handle_(target ? target->handle() : Handle{}) {}
   template <std::derived_from<T> Derived>
-  Ref(const Ref<Derived>& other) : Ref(static_cast<T*>(other.pointer())) {}
+  Ref(const Ref<Derived>& other) : handle_(other.handle()) {}
 
   T* pointer() const { return static_cast<T*>(handle_.resolve()); }
+  Handle handle() const { return handle_; }
   explicit operator bool() const { return handle_.resolve() != nullptr; }
   T& operator*() const {
     T* target = pointer();
@@ -56,7 +57,10 @@ class Ref {
     return *target;
   }
   T* operator->() const { return &**this; }
-  bool operator==(const Ref& other) const { return handle_.resolve() == other.handle_.resolve(); }
+  // Two refs are equal when they were made for the same entity, gone or not; against null, when empty or
+  // gone.
+  bool operator==(const Ref& other) const { return handle_ == other.handle_; }
+  bool operator==(std::nullptr_t) const { return !*this; }
 
  private:
   Handle handle_;

@@ -25,7 +25,11 @@ Routine callEvery(double interval, std::function<void()> call) {
 }  // namespace
 
 void Behaviour::start(Routine routine, std::string name) {
-  if (!owner().active()) return;
+  if (!owner().active()) {
+    logInfo(fmt::format("{} on the inactive {} does not begin",
+                        name.empty() ? "A routine" : fmt::format("\"{}\"", name), owner().path()));
+    return;
+  }
   hasHostedRoutines_ = true;
   world().scheduler.start(std::move(routine), handle(), std::move(name));
 }
@@ -56,13 +60,15 @@ void Behaviour::listen(const char* message, std::function<void()> handler) {
 
 void Behaviour::addListener(std::string_view message, std::function<void(const MessageArgument&)> handler) {
   std::erase_if(listeners_, [&](const Listener& listener) { return listener.message == message; });
-  listeners_.push_back({message, std::move(handler)});
+  listeners_.push_back(
+      {message, std::make_shared<const std::function<void(const MessageArgument&)>>(std::move(handler))});
 }
 
 bool Behaviour::receive(std::string_view message, const MessageArgument& argument) {
   const auto listener = std::ranges::find(listeners_, message, &Listener::message);
   if (listener == listeners_.end()) return false;
-  guarded([&] { listener->handler(argument); });
+  const auto handler = listener->handler;
+  guarded([&] { (*handler)(argument); });
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ class Behaviour : public Component {
   virtual void onTriggerStay(const Contact&) {}
   virtual void onTriggerExit(const Contact&) {}
 
-  // When the object's extent (see extentOf) crosses the edge of the view.
+  // When the object's extent (see extentOf) crosses the edge of the view, while the object is active. Like
+  // contacts, these reach a disabled behaviour too.
   virtual void onEnteredView() {}
   virtual void onLeftView() {}
 
@@ -42,7 +44,7 @@ class Behaviour : public Component {
   virtual void onAppQuit() {}
 
   // Runs the routine up to its first wait. It ends when this behaviour is destroyed or its object is
-  // deactivated; on an inactive object it does not begin.
+  // deactivated; on an inactive object it does not begin, and the drop is logged.
   void start(Routine routine, std::string name = "");
   // The same for a lambda, whose captures are kept alive meanwhile.
   void start(std::function<Routine()> lambda, std::string name = "");
@@ -84,9 +86,10 @@ class Behaviour : public Component {
   friend class Object;
   friend class World;
 
+  // Shared, so that a handler which listens anew for its own message does not destroy itself as it runs.
   struct Listener {
     std::string_view message;
-    std::function<void(const MessageArgument&)> handler;
+    std::shared_ptr<const std::function<void(const MessageArgument&)>> handler;
   };
 
   Behaviour* asBehaviour() final { return this; }

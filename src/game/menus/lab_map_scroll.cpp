@@ -58,7 +58,6 @@ const std::array<Page, 7> kPages{{
 }};
 // A swipe right that no page answers, from beyond this, lands here.
 constexpr float kFallbackBeyond = -15;
-constexpr float kSamePlace = 0.05f;
 constexpr Stop kFallback{-13.3f, kC};
 
 constexpr const char* kFriendsRequest = "FB_Update_Record_Lab";
@@ -260,12 +259,6 @@ void s_menu_scroll::swipe_func(float swipe_Direction) {
   });
   std::optional<Stop> stop;
   if (page != kPages.end()) stop = toTheRight ? std::optional(page->right) : page->left;
-  // A stop where the strip already stands would leave the swipe dead: the next page's step is taken instead.
-  if (stop && std::abs(stop->x - owner().position().x) < kSamePlace) {
-    const auto next =
-        std::ranges::find_if(kPages, [&](const Page& each) { return sameWindow(each.window, stop->window); });
-    if (next != kPages.end()) stop = toTheRight ? std::optional(next->right) : next->left;
-  }
   if (stop && page->window.min == kD.min && !toTheRight) checkScorllGoal();
   if (!stop && toTheRight && owner().position().x < kFallbackBeyond) {
     moveTo(object(), {.x = kFallback.x}, {.time = kSwipeTime});

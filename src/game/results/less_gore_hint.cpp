@@ -10,7 +10,7 @@ REGISTER_COMPONENT(s_lessgorePopup);
 
 namespace {
 
-constexpr int kHintedLevel = 13;  // after the twelfth is won
+constexpr int kHintedLevel = 13;                 // after the twelfth is won
 constexpr Vec3 kPictureAt{0.63f, 0.78f, -0.1f};  // in the gap, level with the line
 constexpr Vec2 kPictureSize{0.62f, 0.62f};
 

@@ -30,7 +30,7 @@ namespace {
 constexpr float kFirstStep = 0.3f;
 constexpr float kSecondStep = 0.3f;
 constexpr float kRetryCheckDelay = 0.5f;
-constexpr float kScoreSteps = 10;
+constexpr int kScoreSteps = 10;
 constexpr float kScoreStepTime = 0.17f;
 
 // The shop and its alert bring the panel back by these.
@@ -119,8 +119,9 @@ Routine s_level_failed::openPanel() {
   }
   start(play_animation(), "play_animation");
   if (level > kLastFreeLevel && next_status == 0) start(countLoss());
-  // Ends on the exact score, and shows 0 at once.
-  start(countUp(child("score_image/score"), 0, scr_MC_Play::newScore, kScoreSteps * kScoreStepTime));
+  // A tenth at a time, from 0 at once to the exact score.
+  start(countUp(child("score_image/score"), 0, scr_MC_Play::newScore, kScoreSteps * kScoreStepTime,
+                kScoreSteps));
   closingSteps();
 }
 

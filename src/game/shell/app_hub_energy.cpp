@@ -1,6 +1,5 @@
 // The energy clock.
 
-#include <chrono>
 #include <cmath>
 
 #include "game/shell/app_hub.h"
@@ -33,14 +32,12 @@ void catchUp() {
     s_mainCamera::StartTime = kPeriod - static_cast<float>(std::trunc(elapsed));
     return;
   }
-  const double intoPeriod = std::trunc(std::fmod(elapsed, kPeriod));
-  s_mainCamera::StartTime = kPeriod - static_cast<float>(intoPeriod);
+  // The stamp marks the catch-up itself: a second absence before the next point counts from here, and the
+  // part of the period that ran while away is not carried into it.
+  s_mainCamera::ReadSavedTime();
+  s_mainCamera::StartTime = kPeriod - static_cast<float>(std::trunc(std::fmod(elapsed, kPeriod)));
   changeBalance(Currency::Energy,
                 static_cast<int>(std::min<double>(elapsed / kPeriod, s_mainCamera::FullEnergy)));
-  if (energyIsFull()) return s_mainCamera::ReadSavedTime();
-  // The period under way began while the player was away; a later catch-up counts from its start, so that
-  // leaving again before its point loses none of it.
-  prefs::LocalTime.set(dateStamp(deviceNow() - std::chrono::seconds(static_cast<int64_t>(intoPeriod))));
 }
 
 }  // namespace

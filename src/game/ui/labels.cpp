@@ -1,5 +1,7 @@
 #include "game/ui/labels.h"
 
+#include <cmath>
+
 namespace game {
 
 std::string withSeparators(int64_t amount) {
@@ -21,10 +23,18 @@ void setNumber(ObjectRef label, int64_t number) { setText(label, std::to_string(
 
 void setAmount(ObjectRef label, int64_t amount) { setText(label, withSeparators(amount)); }
 
-Routine countUp(ObjectRef label, int from, int to, float duration) {
-  const int steps = static_cast<int>(duration * kTicksPerSecond);
-  for (int step = 0; step < steps; ++step) {
-    setAmount(label, from + int64_t{to - from} * step / steps);
+Routine countUp(ObjectRef label, int from, int to, float duration, int steps) {
+  if (steps > 0) {
+    for (int step = 0; step < steps; ++step) {
+      setAmount(label, from + std::llround(static_cast<double>(to - from) * step / steps));
+      co_await seconds(duration / static_cast<float>(steps));
+    }
+    setAmount(label, to);
+    co_return;
+  }
+  const int ticks = static_cast<int>(duration * kTicksPerSecond);
+  for (int tick = 0; tick < ticks; ++tick) {
+    setAmount(label, from + int64_t{to - from} * tick / ticks);
     co_await nextTick();
   }
   setAmount(label, to);

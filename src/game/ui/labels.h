@@ -14,7 +14,8 @@ void setText(ObjectRef label, std::string text);
 void setNumber(ObjectRef label, int64_t number);  // plain digits
 void setAmount(ObjectRef label, int64_t amount);  // with separators
 
-// Runs the label's amount from one value to another.
-Routine countUp(ObjectRef label, int from, int to, float duration);
+// Runs the label's amount from one value to another over `duration`: smoothly, or in `steps` even steps
+// that each hold an equal share of it, the first on `from` and the last on `to`.
+Routine countUp(ObjectRef label, int from, int to, float duration, int steps = 0);
 
 }  // namespace game

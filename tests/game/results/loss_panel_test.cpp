@@ -9,6 +9,8 @@
 namespace game {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr TextPreference FBPost_StuckOnLevel{"FBPost_StuckOnLevel"};
 
 class LossPanel : public LevelTest {
@@ -32,6 +34,30 @@ TEST_F(LossPanel, OnlyAFreeLevelGivesAnEnergyPointBack) {
     EXPECT_EQ(shows("reward_image/energy_image"), imageShown) << level;
     run("tap close_btn \n wait 3");
   }
+}
+
+// The score counts up from 0 a tenth at a time, each held for 0.17 s, and ends on the exact score.
+TEST_F(LossPanel, TheScoreCountsUpInTenths) {
+  build({{"p_Saw", {5.5f, 3, -2}}}, 9);
+  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+  scr_MC_Play::newScore = 7375;
+  const ObjectRef label = instantiate("prefab/level_failed")->child("score_image/score");
+  // The texts are filled with the whole score first; the count begins a moment later.
+  wait(0.45);
+  std::vector<std::string> shown;
+  std::vector<double> shownAt;
+  for (const double end = engine::gameTime() + 3; engine::gameTime() < end;) {
+    player().tick();
+    const std::string value = label->text()->value();
+    if (shown.empty() ? value == "0" : value != shown.back()) {
+      shown.push_back(value);
+      shownAt.push_back(engine::gameTime());
+    }
+  }
+  EXPECT_THAT(shown, ElementsAre("0", "738", "1,475", "2,213", "2,950", "3,688", "4,425", "5,163", "5,900",
+                                 "6,638", "7,375"));
+  for (std::size_t step = 1; step < shownAt.size(); ++step)
+    EXPECT_NEAR(shownAt[step] - shownAt[step - 1], 0.17, 0.02) << shown[step];
 }
 
 // The furthest level, at the end of a lab whose next lab is locked: a loss there makes that lab's unlock due,

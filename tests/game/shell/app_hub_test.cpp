@@ -120,21 +120,26 @@ TEST_F(AppHub, TheEnergyClockCatchesUp) {
   }
 }
 
-TEST_F(AppHub, APeriodBegunWhileAwayRunsOnThroughTheNextAbsence) {
+// The stamp is the moment of the catch-up, so a second absence forgets the part of a period run while away.
+TEST_F(AppHub, ACatchUpStampsItsOwnMoment) {
   launchToMap();
   s_mainCamera::energy = 5;
   run("pause \n resume");
   prefs::LocalTime.set(dateStamp(deviceNow() - 1500s));
   player().tick();
   ASSERT_EQ(s_mainCamera::StartTime, 660);
+  const auto stamped = parseDateStamp(prefs::LocalTime.get());
+  ASSERT_TRUE(stamped.has_value());
+  EXPECT_NEAR(secondsSince(*stamped), 0, 1);
 
   leaveFor(600);
   player().tick();
-  EXPECT_EQ(s_mainCamera::StartTime, 60);
+  EXPECT_EQ(s_mainCamera::energy, 7);
+  EXPECT_EQ(s_mainCamera::StartTime, 120);
   leaveFor(100);
   player().tick();
-  EXPECT_EQ(s_mainCamera::energy, 8);
-  EXPECT_EQ(s_mainCamera::StartTime, 680);
+  EXPECT_EQ(s_mainCamera::energy, 7);
+  EXPECT_EQ(s_mainCamera::StartTime, 20);
 }
 
 TEST_F(AppHub, NoOrderOfPausesAndResumesStartsASecondClock) {

@@ -92,8 +92,7 @@ TEST_F(MenuHub, TheCountersShowTheBalances) {
 
 TEST_F(MenuHub, ATapThatOpensNothingReleasesTheLock) {
   launchToMap();
-  for (const char* name :
-       {"btn_fbmail", "episod", "level_", "btn_energy", "banner1", "btn_rateMain"}) {
+  for (const char* name : {"btn_fbmail", "episod", "level_", "btn_energy", "banner1", "btn_rateMain"}) {
     click(name);
     EXPECT_EQ(s_menu_scroll::do_click, 0) << name;
     EXPECT_FALSE(s_menu_scroll::pop_up_Flag) << name;

@@ -27,6 +27,20 @@ using game::SocialHandler;
 
 constexpr const char* kSettling = "the strip slides or redraws itself";
 
+// The map's own screen and the HUD over it. Anything else that can be tapped in view takes the taps meant
+// for the map where it lies, such as a screen still sliding away.
+std::optional<std::string> whatCoversMap() {
+  static constexpr std::string_view kMapParts[] = {"menu/main_screen", "menu/buttons", "menu/btn_energy"};
+  for (const engine::ObjectRef& object : tappableObjects()) {
+    const std::string path = object->path();
+    const auto within = [&](std::string_view part) {
+      return path.starts_with(part) && (path.size() == part.size() || path[part.size()] == '/');
+    };
+    if (std::ranges::none_of(kMapParts, within)) return fmt::format("{} covers it", path);
+  }
+  return std::nullopt;
+}
+
 // The grid taps a level through the menu hub's dispatch; until it has its buttons, this does what that tap
 // does.
 void dispatchGridTap(int level) {
@@ -95,7 +109,7 @@ std::optional<std::string> whyMapTakesNoTaps() {
   if (engine::isTweening(map->object()) || game::s_menu::episod_rays || game::s_menu_scroll::menu_flag)
     return kSettling;
   if (game::s_menu_scroll::do_click != 0) return "its click lock is held";
-  return std::nullopt;
+  return whatCoversMap();
 }
 
 bool mapTakesTaps() { return !whyMapTakesNoTaps(); }

@@ -7,6 +7,7 @@
 #include "game/play/level_lifecycle.h"
 #include "game/powers/power_screen.h"
 #include "game/shell/labs.h"
+#include "game/shell/markers.h"
 #include "game/social/social_handler.h"
 #include "playtest/command.h"
 #include "playtest/commands/level_entry.h"
@@ -15,14 +16,36 @@
 
 namespace playtest {
 
+namespace {
+
+// The level's panels and popups stand at the scene's root, as do the routines on them that would open a
+// result panel a moment later. A screen that is only parked between uses stays.
+void closeLevelScreens() {
+  std::vector<engine::ObjectRef> screens;
+  engine::world().objects().forEach([&](engine::Object& object) {
+    if (!object.parent() && object.name().ends_with("(Clone)") && !object.get<game::s_doNotDestroy>())
+      screens.emplace_back(&object);
+  });
+  for (const engine::ObjectRef& screen : screens) engine::destroy(screen);
+}
+
+// Long enough for the popup presenter to finish a slide it began for one of them.
+constexpr double kPresenterSettles = 0.6;
+
+// As a way out of a level does: nothing of it, decided or not, may follow into the next one. The presenter
+// may still raise the shared backdrop for a screen it was opening, so that goes once it is done.
+void endLevel(Player& player) {
+  closeLevelScreens();
+  game::abandonLevel();
+  player.wait(kPresenterSettles);
+  if (const engine::ObjectRef backdrop = engine::find("otherScreen/balck_back")) backdrop->setActive(false);
+}
+
+}  // namespace
+
 void buildLevel(Player& player, int level) {
   using game::SocialHandler;
-  if (game::inLevel()) {
-    game::clearLevel();
-    // As leaving by a panel would, which takes the shared backdrop down.
-    if (const engine::ObjectRef backdrop = engine::find("otherScreen/balck_back")) backdrop->setActive(false);
-    player.tick();
-  }
+  if (game::inLevel()) endLevel(player);
   SocialHandler::specialMode = level > SocialHandler::specialModeLevel ? SocialHandler::kSeasonalMode : "";
   game::setCurrentLevel(level);
   // What the power screen would have read on the way in.

@@ -26,9 +26,7 @@ bool resultPanelOffers(std::string_view button) {
 constexpr const char* kPlayTheBonusLab = "authorizePopUp(Clone)/btn_yes";
 
 // The last level has a panel of its own, and the bonus lab's prompt comes over it.
-bool finalPanelIsUp() {
-  return canReach("allLevelComplete(Clone)/btn_menu") || canReach(kPlayTheBonusLab);
-}
+bool finalPanelIsUp() { return canReach("allLevelComplete(Clone)/btn_menu") || canReach(kPlayTheBonusLab); }
 
 bool onTheGrid() {
   const engine::ObjectRef grid = engine::find("menu/level_screen");
