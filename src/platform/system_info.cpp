@@ -1,7 +1,6 @@
 #include "platform/system_info.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/strings.h"
 
@@ -25,12 +24,12 @@ constexpr struct {
 
 }  // namespace
 
+std::string SystemInfo::countryFrom(std::string_view given) {
+  return given.size() == 2 ? engine::toLower(given) : std::string(given);
+}
+
 std::string SystemInfo::currency() const {
-  if (country.size() == 3) {
-    std::string code = country;
-    for (char& letter : code) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return code;
-  }
+  if (country.size() == 3) return country;
   for (const auto& [code, countries] : kCurrencies) {
     if (std::ranges::count(engine::split(countries), country) > 0) return code;
   }

@@ -104,4 +104,21 @@ TEST_F(AudioTest, TheMixerStopsOnlyTheSoundThatIsMeant) {
   EXPECT_FALSE(mixer->isPlaying(4));
 }
 
+// Many loud sounds at once sum beyond full scale, and the limiter keeps all of it from clipping.
+TEST_F(AudioTest, TheMixOfManyLoudSoundsDoesNotClip) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  const auto mixer = Mixer::open(/*keepsPace=*/true);
+  ASSERT_TRUE(mixer);
+  const MixLevels before = Mixer::levels();
+  const auto clip = *resources::locate("sounds/fan-loop");
+  for (Mixer::SoundId sound = 1; sound <= 12; ++sound) mixer->play(sound, clip, 1, true);
+  for (int tick = 1; tick <= 60; ++tick) mixer->keepPace(tick / 60.0);
+  const MixLevels after = Mixer::levels();
+  EXPECT_GT(after.samples - before.samples, 80'000u);  // about a second of stereo
+  EXPECT_GT(after.overFullScale, before.overFullScale);
+  EXPECT_EQ(after.clipped, before.clipped);
+}
+
 }  // namespace

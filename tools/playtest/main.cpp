@@ -63,6 +63,10 @@ int run(int argc, char** argv) {
       ->allow_extra_args(false);
   app.add_flag("--verbose", verbose, "Show the game's whole log");
   app.add_flag("--trace", options.trace, "Name each line on the standard error once it is done");
+  app.add_flag(
+      "--mix-report", options.mixReport,
+      "Mix the sound as it would be heard, on SDL's disk driver unless another is set, and count the "
+      "samples beyond full scale");
   app.footer(listCommands());
   try {
     app.parse(argc, argv);
@@ -75,6 +79,11 @@ int run(int argc, char** argv) {
   options.world.screenHeight = height;
   if (!now.empty()) options.now = parseInstant(now);
   if (!verbose) engine::silenceInfoLog();
+  if (options.mixReport) {
+    setenv("SDL_AUDIODRIVER", "disk", /*overwrite=*/0);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+    setenv("SDL_DISKAUDIODELAY", "0", 0);
+  }
   platform::mountShippedResources();
   for (const std::string& folder : resourceFolders) engine::resources::mount(folder);
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <span>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/strings.h"
 
 namespace playtest {
@@ -23,6 +24,7 @@ struct Handover {
   platform::Instant now;
   ErrorsSeen errorsSeen;  // of those expected just before the next step
   bool failureWasPrinted = false;
+  engine::MixLevels mix;  // of the legs so far
 };
 
 // Runs steps for as long as one process can.
@@ -32,7 +34,9 @@ class Leg {
       : script_(script),
         trace_(options.trace),
         handover_(handover),
-        stage_(options.dataFolder, options.world) {}
+        stage_(options.dataFolder, options.world) {
+    stage_.mixesSound = options.mixReport;
+  }
 
   bool run() {
     try {
@@ -136,6 +140,7 @@ class Leg {
     fmt::print(stderr, "{}\n  {}\n", script.steps[handover.nextStep].place, failure.what());
   }
   handover.failureWasPrinted = !passed;
+  handover.mix += engine::Mixer::levels();
   std::exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
@@ -157,6 +162,12 @@ bool runScript(const Script& script, const RunOptions& options) {
     fmt::print(stderr, "{}\n  the game crashed: {}\n",
                script.steps[std::min(handover.nextStep, script.steps.size() - 1)].place,
                WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "see above");
+  }
+  if (options.mixReport) {
+    const engine::MixLevels& mix = handover.mix;
+    fmt::print(
+        "mix: {} samples, {} beyond full scale in the sum, {} clipped after the limiter, peak {:.2f}\n",
+        mix.samples, mix.overFullScale, mix.clipped, mix.peak);
   }
   munmap(memory, sizeof(Handover));
   return status == 0;

@@ -10,7 +10,8 @@ struct RunOptions {
   std::filesystem::path dataFolder;
   engine::WorldSettings world;
   platform::Instant now = platform::ScriptedClock::kDefaultStart;
-  bool trace = false;  // name each line on the standard error as it is done
+  bool trace = false;      // name each line on the standard error as it is done
+  bool mixReport = false;  // mix the game's sound in step with it, and say at the end how loud it got
 };
 
 // Returns whether the script passed, having printed why not.

@@ -1,5 +1,7 @@
 #include "playtest/stage.h"
 
+#include "engine/audio/audio_system.h"
+
 namespace playtest {
 
 Player& Stage::player() {
@@ -10,6 +12,7 @@ Player& Stage::player() {
 void Stage::launch(const std::function<void()>& fill) {
   if (player_) throw engine::Error("the game is running already: quit or kill it first");
   player_.emplace(device_, settings_);
+  if (mixesSound) player_->session().world().audio().openDevice(/*keepsPace=*/true);
   fill();
   player_->tick();
 }

@@ -28,6 +28,8 @@ class Stage {
 
   std::vector<std::string> takeProblems();
 
+  bool mixesSound = false;  // each launch opens a sound device that keeps pace with the game
+
  private:
   ProblemLog problemsBeforeLaunch_;
   platform::ScriptedDevice device_;

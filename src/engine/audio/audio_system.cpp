@@ -18,8 +18,9 @@ constexpr std::size_t kRecentClipsKept = 64;
 AudioSystem::AudioSystem() = default;
 AudioSystem::~AudioSystem() = default;
 
-bool AudioSystem::openDevice() {
-  if (!mixer_) mixer_ = Mixer::open();
+bool AudioSystem::openDevice(bool keepsPace) {
+  if (!mixer_) mixer_ = Mixer::open(keepsPace);
+  keepsPace_ = keepsPace && mixer_;
   return mixer_ != nullptr;
 }
 
@@ -32,6 +33,7 @@ void AudioSystem::advance() {
   followClipChanges();
   retireFinished();
   if (mixer_ && !suspended_) feedMixer();
+  if (keepsPace_) mixer_->keepPace(gameTime());
 }
 
 std::vector<std::string> AudioSystem::audibleClips() const {

@@ -23,8 +23,9 @@ class AudioSystem {
   AudioSystem();
   ~AudioSystem();
 
-  // Without a device it logs one line, returns false and stays silent.
-  bool openDevice();
+  // Without a device it logs one line, returns false and stays silent. A device that keeps pace mixes in
+  // step with game time, however fast the game runs (Mixer::open).
+  bool openDevice(bool keepsPace = false);
   // Holds all sound while the app is paused.
   void setSuspended(bool suspended);
   void setEffectsMuted(bool muted) { effectsMuted_ = muted; }
@@ -81,6 +82,7 @@ class AudioSystem {
   uint64_t voicesBegun_ = 0;
   bool effectsMuted_ = false;
   bool suspended_ = false;
+  bool keepsPace_ = false;
 };
 
 }  // namespace engine

@@ -48,6 +48,8 @@ std::optional<int> parseInt(std::string_view text) { return parse<int>(text); }
 
 std::optional<float> parseFloat(std::string_view text) { return parse<float>(text); }
 
+std::optional<double> parseDouble(std::string_view text) { return parse<double>(text); }
+
 std::optional<int> digitsOf(std::string_view text) {
   std::string digits;
   std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });

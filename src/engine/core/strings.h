@@ -20,6 +20,7 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 // The whole text as a finite number, whatever the locale; nothing if it is anything else.
 std::optional<int> parseInt(std::string_view text);
 std::optional<float> parseFloat(std::string_view text);
+std::optional<double> parseDouble(std::string_view text);
 
 // The number that the digits of `text` spell: 3 for "Zombie3". Nothing without a digit.
 std::optional<int> digitsOf(std::string_view text);

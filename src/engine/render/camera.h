@@ -16,10 +16,13 @@ class Camera {
 
   // A screen narrower than 3:2 counts as its 3:2 part; the window shows bars above and below.
   Camera(int screenWidth, int screenHeight)
-      : screenSize_(screenWidth, std::min<float>(screenHeight, screenWidth / kNarrowestAspect)) {}
+      : screenSize_(screenWidth, std::min<float>(screenHeight, screenWidth / kNarrowestAspect)),
+        screenAspect_(static_cast<float>(screenWidth) / static_cast<float>(screenHeight)) {}
 
   Vec2 screenSize() const { return screenSize_; }
   float aspect() const { return screenSize_.x / screenSize_.y; }
+  // The whole screen's width over its height, bars and all: for what is laid out for the screen itself.
+  float screenAspect() const { return screenAspect_; }
   Rect view() const { return Rect::around(kCentre, {kHeight * aspect(), kHeight}); }
 
   Vec2 toWorld(Vec2 screenPoint) const { return view().min + screenPoint / screenSize_ * view().size(); }
@@ -27,6 +30,7 @@ class Camera {
 
  private:
   Vec2 screenSize_;
+  float screenAspect_;
 };
 
 }  // namespace engine

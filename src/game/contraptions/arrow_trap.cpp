@@ -5,6 +5,7 @@
 #include "game/contraptions/spike.h"
 #include "game/contraptions/weapon_lessons.h"
 #include "game/contraptions/wounds.h"
+#include "game/play/aim_marks.h"
 #include "game/play/cannon.h"
 #include "game/play/gore.h"
 #include "game/play/level_controller.h"
@@ -72,7 +73,8 @@ class scr_Arrow : public Behaviour {
     stab(kill);
     if (!arrowGenerator_ || arrowGenerator_->zombiCount != 0) {
       scoreLaterKill(kill.part->position());
-      send(kill.zombie, "destroyBall", 1);
+      // A body that a gear has crushed has no zombie behaviour left, and goes by itself.
+      sendOptional(kill.zombie, "destroyBall", 1);
       return;
     }
     firstKill(kill);
@@ -98,6 +100,7 @@ class scr_Arrow : public Behaviour {
     stripZombie(kill.zombie);
     owner().setLayer(layers::kSpentWeapon);
     lowerTargetCount();
+    retireAimMarksAt(arrow->position());
     scoreFirstKill(kill, kill.part->position());
     layGhostToRest(kill, object(), hadBody);
     completeLevelIfWon(*this);

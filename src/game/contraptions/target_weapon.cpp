@@ -1,6 +1,7 @@
 #include "game/contraptions/target_weapon.h"
 
 #include "game/contraptions/armed_marker.h"
+#include "game/play/aim_marks.h"
 #include "game/play/gore.h"
 #include "game/play/level_controller.h"
 #include "game/play/scoring.h"
@@ -37,6 +38,7 @@ void TargetWeapon::disarm() {
   zombiCount = 1;
   owner().setLayer(layers::kSpentWeapon);
   lowerTargetCount();
+  retireAimMarksAt(position());
 }
 
 // Its own or else the nearest above it, so that of two weapons on one mover the other keeps its own.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/play/level_controller.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/social/social_data.h"
@@ -18,7 +19,9 @@ s_goal_prefab::s_goal_prefab() {
 }
 
 void s_goal_prefab::updateData() {
-  owner().animator()->play();
+  const bool overResults =
+      scr_MC_Play::level_complete_called >= scr_MC_Play::kPanelRequested || find("level_failed(Clone)");
+  owner().animator()->play(overResults ? "announce-low" : "announce");
   playOwnSound(object());
   payGoal(s_mainCamera::mlist_notCompletedGoals.at(goal_completed).id);
 }

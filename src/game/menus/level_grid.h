@@ -15,6 +15,8 @@ class s_level_lock : public Behaviour {
   static constexpr int kColumns = 5;
   static constexpr float kColumnGap = 2.5f;
   static constexpr float kRowGap = 2.45f;
+  // The menu's counters move right to leave room for the back button.
+  static constexpr Vec3 kCountersOnTheGrid{0.73f, 0.62f, 0};
 
   void onCreate() override;
   void onEnable() override;
@@ -28,6 +30,12 @@ class s_level_lock : public Behaviour {
 
  private:
   void restoreMenuMusic();
+  // The steps of fill_data().
+  void stretchBackground();
+  void settleGrid();
+  void showLabTitle();
+  void drawLocked(int slot);
+  void drawReached(int slot, int level, int stars, bool markerHere);
   void placeSlots();
   void choosePage();
   void activeAnimation(int slot);

@@ -6,6 +6,7 @@
 #include "game/menus/menu_prefs.h"
 #include "game/menus/settings_popup.h"
 #include "game/powers/power_screen.h"
+#include "game/services/cross_promotion.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/screen_fitting.h"
@@ -47,9 +48,13 @@ void s_level::showPage(int page, float time) {
   leftArrow()->setActive(page == 2);
 }
 
+void s_level::releaseClickLock() {
+  if (!SpotAds_LevelScreen::holdsTheLock()) s_menu_scroll::do_click = 0;
+}
+
 void s_level::onStart() {
   swipe.doSwipe = false;
-  s_menu_scroll::do_click = 0;
+  releaseClickLock();
 }
 
 void s_level::onUpdate() {

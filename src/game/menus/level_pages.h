@@ -12,6 +12,9 @@ class s_level : public Behaviour {
   static float pageX(int page);
   // Moves the grid there, and shows the page's dots and arrow.
   static void showPage(int page, float time);
+  // Frees the menus' click lock as the screen opens, unless a promotion on its way holds it until its popup
+  // has closed.
+  static void releaseClickLock();
 
   void onStart() override;
   void onUpdate() override;

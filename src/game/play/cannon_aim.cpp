@@ -69,6 +69,7 @@ void scr_CannonMove::moveCannon() {
 }
 
 void scr_CannonMove::showMarker(bool pressed) {
+  setVisible(goAim, true);  // a done target may have taken it away
   goAim->sprite()->show(
       fmt::format("target{}{}", pressed ? "-press" : "", isFirstLesson() ? "-tutorail" : ""));
 }

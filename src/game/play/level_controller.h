@@ -58,12 +58,13 @@ class scr_MC_Play : public Behaviour {
   static Routine levelComplete();
   // Pays for the zombies left and opens the level-complete panel, once for each win.
   static void callLCPopUps();
+  // Ends the bonus show at once, with all it has fired, and opens the panel.
+  static void skipBonusPhase();
 
  private:
   void init_gameplay();
   void setBackGrounds();
   void updateData();
-  static void skipBonusPhase();
 };
 
 inline bool inLevel() { return scr_MC_Play::game_mode == scr_MC_Play::kInLevel; }

@@ -92,6 +92,14 @@ void CannonPowers::power_val() {
   for (const BarButton& entry : kBar) {
     if (entry.introductionLevel != level) button(entry.name)->setLocalZ(kButtonDepth);
   }
+  // A state left over from another level can offer a power that this level has no price for; it is not
+  // offered here, and shows its padlock rather than a price of nothing.
+  for (const auto& [state, price] :
+       {std::pair{&scr_CannonMove::magnet_power, magnet_gems},
+        std::pair{&scr_CannonMove::ttr_power, ttr_gems}, std::pair{&scr_CannonMove::trj_power, trj_gems},
+        std::pair{&scr_CannonMove::ghost_power, ghost_gems}}) {
+    if (*state == kForSale && price <= 0) *state = kNotOffered;
+  }
   init_powers(scr_CannonMove::magnet_power, button("btnPowMgt"), magnet_gems);
   init_powers(scr_CannonMove::ttr_power, button("btnPowTTR"), ttr_gems);
   init_powers(scr_CannonMove::trj_power, button("btnPowTRJ"), trj_gems);
@@ -286,19 +294,18 @@ void CannonPowers::showNoWeaponNote(ObjectRef tapped) {
 }
 
 void CannonPowers::powerGoalCheck(std::string_view goalName) {
-  auto& active = s_mainCamera::mlist_notCompletedGoals;
-  for (int slot = 0; slot < std::ssize(active); ++slot) {
-    goals& goal = active[slot];
-    if (goal.shortName == goalName) {
-      setGoalProgress(slot, goal.currentValue + 1);
-    } else if (goal.shortName == "GP_Any_Power_2" && previousPower != goalName) {
-      setGoalProgress(slot, goal.currentValue + 1);
-    } else if (goal.shortName == "GP_LC_Exact_Power_2" && previousPower != goalName) {
-      // The level's result judges this one.
-      previousPower = goalName;
-      ++goal.currentValue;
-    }
-  }
+  // One walk, so that an exact-power goal in an earlier slot decides whether a later any-power goal sees the
+  // power as new.
+  countGoals(
+      [&](const goals& goal) -> std::optional<GoalGain> {
+        if (goal.shortName == goalName) return GoalGain{};
+        if (previousPower == goalName) return {};
+        if (goal.shortName == "GP_Any_Power_2") return GoalGain{};
+        if (goal.shortName != "GP_LC_Exact_Power_2") return {};
+        previousPower = goalName;
+        return GoalGain{.judgedAtLevelEnd = true};
+      },
+      GoalScope::Every);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/play/aim_marks.h"
 #include "game/play/cannon.h"
 #include "game/play/game_play_object.h"
 #include "game/play/level_controller.h"
@@ -233,6 +234,7 @@ void scr_GPPowerInst::leaveGuideAim() {
   guide->sprite()->color = {1, 1, 1, kGuideAlpha};
   guide->setPosition({handX, handY, aim->position().z});
   guide->add<GamePlayObject>();
+  guide->add<AimGuide>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/powers/power_screen.h"
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/level_grid.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_ids.h"
@@ -11,6 +12,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/screen_fitting.h"
+#include "game/shell/wallet.h"
 #include "game/social/social_handler.h"
 #include "game/ui/labels.h"
 
@@ -19,6 +21,13 @@ namespace game {
 REGISTER_COMPONENT(s_levelPower);
 
 namespace {
+
+// The header holds still while the screen slides in and out, where the menu's own header stands. It runs
+// after the tweens of the tick.
+class HeaderInPlace : public TickingComponent {
+ public:
+  void advance() override { owner().setLocalX(-owner().parent()->localPosition().x); }
+};
 
 constexpr float kRowsDelay = 0.2f;
 constexpr float kSoundGate = 0.5f;
@@ -46,8 +55,14 @@ void s_levelPower::findParts() {
   menu = sceneObject("menu");
   main_container = child("mainContainer");
   buttons = child("buttons");
-  for (const ObjectRef& counter : buttons->children())
-    counter->setLocalX(counter->localPosition().x * PixelManager::PixelMultiplier);
+  // The counters stand where the grid's stand, so that none moves as the screen takes over from the grid.
+  const ObjectRef menuCounters = sceneObject("menu/buttons");
+  for (const std::string_view name : {"btn_coins", "btn_gems"}) {
+    buttons->child(name)->setLocalX(s_level_lock::kCountersOnTheGrid.x +
+                                    menuCounters->child(name)->localPosition().x);
+  }
+  buttons->child("btn_energy")->setLocalX(sceneObject("menu/btn_energy")->localPosition().x);
+  buttons->add<HeaderInPlace>();
   const ObjectRef goalButtons = child("btn_goal_power");
   goalButtons->setLocalX(goalButtons->localPosition().x * PixelManager::PixelMultiplier);
   goalButtons->setActive(false);
@@ -58,6 +73,7 @@ void s_levelPower::findParts() {
 
 void s_levelPower::onEnable() {
   findParts();
+  buttons->setActive(true);  // put away as the last level began
   for (const IntPreference key :
        {prefs::videottrtpower, prefs::videoghostpower, prefs::videogatrescueorboost})
     key.set(0);
@@ -194,8 +210,7 @@ Routine s_levelPower::SetTimer() {
   const ObjectRef countdown = buttons->child("btn_energy/text_energy_time");
   setAmount(energy, s_mainCamera::energy);
   if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
-    s_mainCamera::energy = s_mainCamera::FullEnergy;
-    prefs::TotalEnergy.set(s_mainCamera::energy);
+    storeEnergy();
     setText(countdown, "");
     co_return;
   }

@@ -30,10 +30,10 @@ inline constexpr int kStickyAtRest = 10;
 inline constexpr int kMenusHeldByLevel = 2;
 inline constexpr int kMenusHeldOverResults = 3;
 
-// Play, and the video beside it.
+// Play, and the video beside it, between Play and the home button. Play keeps its place whether or not the
+// video is offered, so that the button tapped most never moves.
 inline constexpr Vec3 kPlayAlone{0, -3.53f, -1};
-inline constexpr Vec3 kPlayBesideVideo{-1.8f, -3.53f, -1};
-inline constexpr Vec3 kVideoButton{2.3f, -3.53f, -1};
+inline constexpr Vec3 kVideoButton{3.4f, -3.53f, -1};
 inline constexpr float kLockedPlayAlpha = 0.4f;
 inline constexpr Vec3 kArrowOnPlayRest{-2.84f, -3.5f, -2.8f};
 inline constexpr float kArrowFadeTime = 0.55f;

@@ -29,7 +29,6 @@ void s_levelPower::offerVideo() {
       std::ranges::find(s_mainCamera::Weapon_LNO, current_level) == s_mainCamera::Weapon_LNO.end() &&
       current_level >= kFirstLevelWithVideo && VideoOffer::available();
   if (!offered) return;
-  main_container->child("btn_play")->setLocalPosition(kPlayBesideVideo);
   const ObjectRef video = main_container->child("btn_watchVideo");
   video->setActive(true);
   video->setLocalPosition(kVideoButton);

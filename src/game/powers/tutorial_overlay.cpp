@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/tween/idle_motion.h"
+#include "game/play/aim_marks.h"
 #include "game/play/cannon.h"
 #include "game/play/cannon_hints.h"
 #include "game/play/game_play_object.h"
@@ -38,6 +39,8 @@ constexpr Vec3 kPackHand{3, 15, -4.7f};
 constexpr int kPackLessonStock = 5;  // the free refill, which the lesson switches on
 
 constexpr float kArrowBob = -0.5f;
+constexpr Vec3 kTapToContinue{0, -1.3f, -0.1f};
+constexpr float kLabelGap = 0.15f;
 constexpr float kBlinkStep = 0.03f;
 constexpr float kRingTurnSeconds = 1;
 constexpr int kLevel4 = 4;
@@ -87,6 +90,21 @@ Instructions packLessonStep() {
 
 ObjectRef packButton() { return levelHud()->findDescendant(kPackButton); }
 
+// Keeps "Tap to continue" clear of the arrow over the arrow's whole bob: beside it, toward the middle of the
+// box.
+void placeTapToContinue(ObjectRef label, ObjectRef arrow) {
+  label->setLocalPosition(kTapToContinue);
+  const auto arrowArea = extentOf(*arrow);
+  const auto labelArea = extentOf(*label);
+  if (!arrowArea || !labelArea) return;
+  const Rect swept = arrowArea->unitedWith({arrowArea->min + Vec2(0, kArrowBob), arrowArea->max});
+  if (!swept.overlaps(*labelArea)) return;
+  const bool toTheRight = arrow->localPosition().x < 0;
+  const float halfWidth = labelArea->size().x / 2;
+  const float centre = toTheRight ? swept.max.x + kLabelGap + halfWidth : swept.min.x - kLabelGap - halfWidth;
+  label->setLocalPosition(kTapToContinue + Vec3(centre - labelArea->centre().x, 0, 0));
+}
+
 }  // namespace
 
 scr_Instructions::scr_Instructions() {
@@ -132,6 +150,7 @@ Routine scr_Instructions::getDataList(Instructions step) {
   arrow->setLocalPosition(step._arrowPosition);
   arrow->setLocalRotation({0, 0, static_cast<float>(step._arrowRotation)});
   moveBy(arrow, {0, kArrowBob, 0}, {.time = 1, .ease = Ease::Linear, .loop = Loop::PingPong, .local = true});
+  if (const ObjectRef label = owner().findChild("taptoconti")) placeTapToContinue(label, arrow);
   handPos = owner().frame().point(step._handPosition);
   if (const auto message = owner().getInTree<Text>()) message->set(withLineBreaks(step._objectDis));
   co_await seconds(0.15);
@@ -271,6 +290,7 @@ void scr_Instructions::leaveAimGuide() {
   guide->setName("GuideAim");
   guide->sprite()->color = {1, 1, 1, 0.5f};
   guide->add<GamePlayObject>();
+  guide->add<AimGuide>();
   if (levelNO != kGuideLevel) return;
   guarded([&] {
     const ObjectRef extra = instantiate("LC_Objects/Others/p_Guide-9", guide);

@@ -35,9 +35,16 @@ Routine openLossPanel() {
   instantiate("prefab/level_failed");
 }
 
+Routine leaveLevel(ObjectRef panel, LevelExit to, float wait) {
+  s_levelPower::markLeft();
+  clearLevel();
+  co_await seconds(wait);
+  to == LevelExit::LabMap ? leaveToLabMap(panel) : leaveToLevelGrid(panel);
+}
+
 void dropLostLevel() {
   s_menu::episod_rays = true;
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   const int score = scr_MC_Play::newScore;
   clearLevel();
   scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
@@ -123,8 +130,13 @@ Routine openDecidedPanel(ObjectRef popup, float closeToWin, float waitForWin) {
 bool openWinPanelIfWon() {
   if (scr_MC_Play::zombiTarget != 0) return false;
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
-  // Once for each win, whoever asks.
-  scr_MC_Play::callLCPopUps();
+  // Once for each win, whoever asks. A show still under way ends as a tap would end it, or it would count
+  // the bonus on the HUD a second time behind the panel.
+  if (scr_MC_Play::level_complete_called == scr_MC_Play::kBonusPhase) {
+    scr_MC_Play::skipBonusPhase();
+  } else {
+    scr_MC_Play::callLCPopUps();
+  }
   return true;
 }
 

@@ -109,8 +109,9 @@ Routine s_level_completed::init_levelComplete() {
   current_Time = static_cast<float>(gameTime()) - scr_CannonMove::levelStartTime;
   if (prefs::lastFailedlevel.get() != 0) prefs::lastFailedlevel.set(0);
   endRunOfLosses();
-  setText(child("score_image/score"), "00");
-  setText(child("high_score_image/high_score"), "00");
+  // The count-up starts from nothing, written as every other amount is.
+  setAmount(child("score_image/score"), 0);
+  setAmount(child("high_score_image/high_score"), 0);
 
   computeStars();
   giveEnergyPoint(level_);

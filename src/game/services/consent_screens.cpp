@@ -43,7 +43,12 @@ Ref<Screen> screenOf(ObjectRef object) {
 
 void openPrivacyPage(std::string_view fragment) {
   const std::string& host = platform::device().settings().webHost;
-  platform::device().links().open(fmt::format("https://{}/privacypolicy.html{}", host, fragment));
+  platform::Links& links = platform::device().links();
+  if (host.empty()) {
+    links.openShippedPage(fragment == "#terms/" ? "terms" : "privacy");
+  } else {
+    links.open(fmt::format("https://{}/privacypolicy.html{}", host, fragment));
+  }
 }
 
 ConsentPopup::ConsentPopup() { rayLength = kConsentRay; }
@@ -190,7 +195,7 @@ float GDPR_TermsPrivacy::scaleFor(float ratio) {
 }
 
 void GDPR_TermsPrivacy::onStart() {
-  const float aspect = camera().aspect();
+  const float aspect = camera().screenAspect();
   if (const float scale = scaleFor(std::max(aspect, 1 / aspect)); scale > 0) {
     owner().setLocalScale({scale, scale, scale});
   }

@@ -58,8 +58,11 @@ class SpotAds_LevelScreen : public Behaviour {
   void ChangeSpotAds();
   void DisplayInterstitial();
 
+  // From the screen's opening until the popup is up, the menu's click lock is the popup's to give back.
+  static bool holdsTheLock() { return tookLock_; }
+
  private:
-  bool tookLock_ = false;  // the menu's click lock, taken on the way in
+  static inline bool tookLock_ = false;  // the menu's click lock, taken on the way in
 };
 
 // The popups of one game or of all three. Any button closes them; a game's own opens its store page.

@@ -34,7 +34,7 @@ void PrivacyPolicy::onStart() {
     scroller->setEnabled(false);
   }
   after(0.1f, [this] {
-    if (camera().aspect() >= kNarrowAspect) return;
+    if (camera().screenAspect() >= kNarrowAspect) return;
     child("bg-text")->setLocalScale({kNarrowTextScale, kNarrowTextScale, 1});
     child("bg-text/txt-details")->setLocalScale({kNarrowTextScale, kNarrowTextScale, 1});
   });

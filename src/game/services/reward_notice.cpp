@@ -20,6 +20,7 @@ s_notification_Popup::s_notification_Popup() {
 }
 
 void s_notification_Popup::onStart() {
+  setText(child("title_text"), title);
   setText(child("goal_text"), message);
   start(animate());
   refreshCounters();

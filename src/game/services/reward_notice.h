@@ -7,7 +7,7 @@ namespace game {
 // The banner that drops in to greet a player whom a reminder brought back, and leaves by itself.
 class s_notification_Popup : public Popup {
  public:
-  std::string title;  // not shown
+  std::string title;
   std::string message;
 
   s_notification_Popup();

@@ -88,7 +88,7 @@ const InAppDetail* packInSlot(const std::vector<CataloguePack>& packs, int slot)
 
 std::string priceLabel(const std::string& price) { return price == "BUY" ? price : "$" + price; }
 
-float recordedPrice(const std::string& price) { return parseFloat(price).value_or(0); }
+double recordedPrice(const std::string& price) { return parseDouble(price).value_or(0); }
 
 std::optional<std::string> ribbonText(const CataloguePack& pack) {
   const std::vector<std::string_view> words = split(pack.promotion);

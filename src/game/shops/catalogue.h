@@ -41,8 +41,9 @@ const InAppDetail* packInSlot(const std::vector<CataloguePack>& packs, int slot)
 
 // "$0.99", or "BUY" as it stands.
 std::string priceLabel(const std::string& price);
-// What a price text is recorded as: 0 for "BUY" or anything else that is no number.
-float recordedPrice(const std::string& price);
+// What a price text is recorded as, exactly as the catalogue has it: 0 for "BUY" or anything else that is no
+// number.
+double recordedPrice(const std::string& price);
 // "SUPER SALE" is "SUPER\nSALE"; one word shows alone; empty or a blank is no ribbon.
 std::optional<std::string> ribbonText(const CataloguePack& pack);
 

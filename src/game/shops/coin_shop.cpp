@@ -203,7 +203,7 @@ void ShopDetails_Weapon::OnPurchaseCompleted(const std::string& InApp_ProductId)
   } else {
     const auto match =
         std::ranges::find(packs_, InApp_ProductId, [](const CataloguePack& p) { return p.detail._inAppId; });
-    const float price = match == packs_.end() ? 0 : recordedPrice(match->detail._price);
+    const double price = match == packs_.end() ? 0 : recordedPrice(match->detail._price);
     (coins ? prefs::coinsItemPurchasedCount : prefs::gemsItemPurchasedCount).add(1);
     recordPurchase(InApp_ProductId, coins ? "Coins" : "Gems", price, tier);
     changeBalance(coins ? Currency::Coins : Currency::Gems, value);

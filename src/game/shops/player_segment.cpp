@@ -78,7 +78,7 @@ void s_userCategory::updateUserCategory() {
 }
 
 void s_userCategory::updateInappHistory(const std::string& inapp_Id, const std::string& inapp_Type,
-                                        float inapp_price, const std::string& inapp_Result) {
+                                        double inapp_price, const std::string& inapp_Result) {
   const double elapsed = std::stod(getUnixTimeStamp()) - std::stod(prefs::daysCountTimeStamp.get());
   // The day of the month of that span, counted from 1970: the stored value that the history has always had.
   const auto day =
@@ -88,8 +88,7 @@ void s_userCategory::updateInappHistory(const std::string& inapp_Id, const std::
       "INSERT INTO inapp_history (inapp_Id, inapp_Type, inapp_Result, previousVisit_Count, days_Count, "
       "inapp_Price) "
       "VALUES (?, ?, ?, ?, ?, ?)",
-      {inapp_Id, inapp_Type, inapp_Result, record().shopVisit - 1, daysCount,
-       static_cast<double>(inapp_price)});
+      {inapp_Id, inapp_Type, inapp_Result, record().shopVisit - 1, daysCount, inapp_price});
 }
 
 std::string s_userCategory::GetCategory(int id) {
@@ -123,7 +122,7 @@ void s_userCategory::countShopVisit() {
   setUserCategory();
 }
 
-void s_userCategory::recordPurchase(const std::string& productId, const std::string& kind, float price,
+void s_userCategory::recordPurchase(const std::string& productId, const std::string& kind, double price,
                                     int userType) {
   user_Category& row = record();
   ++row.purchase_count;

@@ -43,7 +43,7 @@ class s_userCategory : public Behaviour {
   static void setUserCategory();
   static void updateUserCategory();
   static void updateInappHistory(const std::string& inapp_Id, const std::string& inapp_Type,
-                                 float inapp_price, const std::string& inapp_Result);
+                                 double inapp_price, const std::string& inapp_Result);
   static std::string GetCategory(int id);
   // Once per install, for a player who played before the segment was kept.
   static void setExisting_userCategory();
@@ -51,7 +51,7 @@ class s_userCategory : public Behaviour {
   // What a shop does when it opens, and when it credits a pack; a pack raises the user type to at least
   // `userType`.
   static void countShopVisit();
-  static void recordPurchase(const std::string& productId, const std::string& kind, float price,
+  static void recordPurchase(const std::string& productId, const std::string& kind, double price,
                              int userType);
 
   // Seconds since 08:00 UTC on 1 January 1970, so only to be compared with other such stamps.

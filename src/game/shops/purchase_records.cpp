@@ -25,7 +25,7 @@ void recordShopVisit(ShopScreen screen) {
                                                             : "Zombies");
 }
 
-void recordPurchase(const std::string& productId, std::string_view type, float price, int tier) {
+void recordPurchase(const std::string& productId, std::string_view type, double price, int tier) {
   prefs::SpecialOffer.set("");
   s_newOffers::forgetClickedOffer();
   prefs::daysAfter_LastPurchase.set(s_userCategory::getUnixTimeStamp());

@@ -13,7 +13,7 @@ void recordShopVisit(ShopScreen screen);
 
 // A credited pack. `tier` is the segment it lifts the player to at least: 1 regular, 2 shark, 3 whale.
 // `type` is "Coins", "Gems", "Zombie_Pack", or "test" for an id that is neither.
-void recordPurchase(const std::string& productId, std::string_view type, float price, int tier);
+void recordPurchase(const std::string& productId, std::string_view type, double price, int tier);
 
 // A whale who walks out of a shop he came to by choice is remembered, for an offer later.
 void markLeavingUnserved();

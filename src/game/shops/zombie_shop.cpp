@@ -141,7 +141,7 @@ Routine s_zombieShop::crediting(std::string productId) {
   prefs::zombiesItemPurchasedCount.add(1);
   const auto match = std::ranges::find(mListInAppZombiesDetail, productId,
                                        [](const CataloguePack& pack) { return pack.detail._inAppId; });
-  const float price = match == mListInAppZombiesDetail.end() ? 0 : recordedPrice(match->detail._price);
+  const double price = match == mListInAppZombiesDetail.end() ? 0 : recordedPrice(match->detail._price);
   recordPurchase(productId, "Zombie_Pack", price, zombieTier(packNumber(productId)));
   const int zombies = prefs::ClickedInappValue.get();
   prefs::ZombiePack.add(zombies);

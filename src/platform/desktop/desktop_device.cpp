@@ -27,7 +27,7 @@ std::string countryOfLocale() {
 SystemInfo describeSystem(const Settings& settings) {
   utsname names{};
   uname(&names);
-  return {engine::toLower(settings.country.empty() ? countryOfLocale() : settings.country),
+  return {SystemInfo::countryFrom(settings.country.empty() ? countryOfLocale() : settings.country),
           fmt::format("{} {}", names.sysname, names.release), names.machine};
 }
 

@@ -72,10 +72,15 @@ TEST_F(WinWhilePaused, ResumingOpensOnePanelWithWorkingButtons) {
     EXPECT_EQ(scr_MC_Play::level_complete_called, scr_MC_Play::kPanelShown);
     run("expect text \"Level 12 Completed\" \n expect text \"+1\"");
     // The zombies that the bonus phase fired are counted, once.
-    EXPECT_EQ(find("level_completed/score_image/score")->text()->value(),
-              withSeparators(zombiesLeft_ * (zombiesLeft_ * 100 + 3000)));
+    const std::string total = withSeparators(zombiesLeft_ * (zombiesLeft_ * 100 + 3000));
+    EXPECT_EQ(find("level_completed/score_image/score")->text()->value(), total);
+    // The show ends as the panel comes: nothing of it runs on behind the panel to count the bonus again.
+    EXPECT_FALSE(find("BonusSettingObject"));
+    run("wait 6");
+    EXPECT_EQ(scr_MC_Play::txtMScore->value(), total);
+    EXPECT_EQ(scr_MC_Play::newScore, zombiesLeft_ * (zombiesLeft_ * 100 + 3000));
 
-    run("wait 6 \n tap 0 0 \n wait 1");
+    run("tap 0 0 \n wait 1");
     EXPECT_EQ(openings(), 1);
     run("tap btn_close \n wait 2");
     EXPECT_TRUE(levelGridScreen()->active());

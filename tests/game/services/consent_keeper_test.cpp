@@ -16,8 +16,10 @@ class ConsentKeeper : public GameTest {
 };
 
 TEST_F(ConsentKeeper, PlacesThePlayerByTheCurrencyOfTheDevicesCountry) {
-  const std::pair<const char*, bool> kCases[]{{"", false},   {"de", true},  {"us", false},  {"gb", true},
-                                              {"ch", false}, {"hrk", true}, {"usd", false}, {"pl", true}};
+  // A currency code stands for itself, and only as ISO 4217 writes it.
+  const std::pair<const char*, bool> kCases[]{{"", false},   {"de", true},   {"us", false},  {"gb", true},
+                                              {"ch", false}, {"HRK", true},  {"USD", false}, {"pl", true},
+                                              {"EUR", true}, {"eur", false}, {"hrk", false}, {"GBP", true}};
   for (const auto& [country, european] : kCases) {
     device().system().country = country;
     const Ref<GDPRController> keeper = makeKeeper();

@@ -46,5 +46,18 @@ TEST_F(PromotionAfterAWin, TheFirstReturnOfASessionPromotesAGameAndLaterOnesShow
   EXPECT_EQ(interstitialsOnLeaving(), 0);
 }
 
+TEST_F(PromotionAfterAWin, KeepsTheGridLockedUntilThePopupHasClosed) {
+  run("enter 1 \n tap 0 -4.5 \n shoot -1.8 2 \n wait 2.5 \n shoot 4.3 -0.7 \n wait for won \n wait 4 \n"
+      "tap btn_close \n wait 1.4");
+  // The grid is up, and the popup a moment away: a level tapped now must not open under it.
+  run("expect object level_container/level_1 \n expect no object SpotAds_Single(Clone) \n tap level_1 \n"
+      "wait 0.2 \n back \n wait 1.5");
+  run("expect object SpotAds_Single(Clone) \n expect no object power_screen \n expect no object main_screen");
+  EXPECT_EQ(s_menu_scroll::do_click, 1);
+  run("tap btn_close \n wait 1.2 \n expect no object SpotAds_Single(Clone)");
+  EXPECT_EQ(s_menu_scroll::do_click, 0);
+  run("tap level_1 \n wait 1.5 \n expect object power_screen");
+}
+
 }  // namespace
 }  // namespace game

@@ -66,7 +66,7 @@ TEST_F(Catalogue, ShowsPricesRibbonsAndPackNumbersAsTheShopsNeedThem) {
   EXPECT_EQ(priceLabel("0.99"), "$0.99");
   EXPECT_EQ(priceLabel("BUY"), "BUY");
   EXPECT_EQ(recordedPrice("BUY"), 0);
-  EXPECT_FLOAT_EQ(recordedPrice("4.99"), 4.99f);
+  EXPECT_EQ(recordedPrice("4.99"), 4.99);
 
   const auto ribbonOf = [](std::string promotion, bool best) {
     return ribbonText({.promotion = std::move(promotion), .bestValue = best}).value_or("none");

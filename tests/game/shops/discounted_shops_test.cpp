@@ -26,7 +26,7 @@ class DiscountedShops : public GameTest {
   }
   std::string history() {
     return database()
-        .queryValue("SELECT group_concat(inapp_Id || '/' || round(inapp_Price, 2), ' ') FROM inapp_history")
+        .queryValue("SELECT group_concat(inapp_Id || '/' || inapp_Price, ' ') FROM inapp_history")
         .asText();
   }
 };

@@ -52,10 +52,10 @@ TEST_F(PlayerSegment, VisitsAndPacksAreStoredWithTheirHistory) {
   prefs::shopVisit_Type.set("defined");
   s_userCategory::countShopVisit();
   // A quote in a catalogue text must not break the record, nor a large counter its reading back.
-  s_userCategory::recordPurchase("grim's.Gems3", "Gems", 4.99f, s_userCategory::kShark);
-  s_userCategory::recordPurchase("grimsprawl.Coins1", "Coins", 0.99f, s_userCategory::kRegular);
+  s_userCategory::recordPurchase("grim's.Gems3", "Gems", 4.99, s_userCategory::kShark);
+  s_userCategory::recordPurchase("grimsprawl.Coins1", "Coins", 0.99, s_userCategory::kRegular);
   EXPECT_EQ(row("SELECT group_concat(inapp_Id || '/' || inapp_Type || '/' || inapp_Result || '/' || "
-                "previousVisit_Count || '/' || round(inapp_Price, 2), ' ') FROM inapp_history"),
+                "previousVisit_Count || '/' || inapp_Price, ' ') FROM inapp_history"),
             "grim's.Gems3/Gems/Success/1/4.99 grimsprawl.Coins1/Coins/Success/1/0.99");
   EXPECT_EQ(
       row("SELECT shopVisit || naturalVisit || definedVisit || purchased_Count || user_Type || category_id "
@@ -74,7 +74,7 @@ TEST_F(PlayerSegment, DaysCountIsTheDayOfTheMonthSinceInstall) {
   launchToMap();
   prefs::daysCountTimeStamp.set(s_userCategory::getUnixTimeStamp());
   run("clock +108000");  // 30 hours
-  s_userCategory::recordPurchase("grimsprawl.Coins2", "Coins", 1.99f, s_userCategory::kRegular);
+  s_userCategory::recordPurchase("grimsprawl.Coins2", "Coins", 1.99, s_userCategory::kRegular);
   EXPECT_EQ(s_userCategory::daysCount, 2);
   EXPECT_EQ(row("SELECT days_Count FROM inapp_history"), "2");
 }
