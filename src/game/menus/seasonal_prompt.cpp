@@ -3,6 +3,7 @@
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/prompt_handover.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
 #include "game/powers/power_screen.h"
@@ -14,7 +15,6 @@
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

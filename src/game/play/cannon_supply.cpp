@@ -7,10 +7,10 @@
 #include "game/play/level_controller.h"
 #include "game/play/zombie.h"
 #include "game/shell/menu_hub.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
-#include "game/ui/music.h"
 #include "game/ui/presenter.h"
 
 namespace game {

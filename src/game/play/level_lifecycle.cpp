@@ -1,13 +1,13 @@
 #include "game/play/level_lifecycle.h"
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/game_play_object.h"
 #include "game/play/level_builder.h"
 #include "game/play/level_controller.h"
 #include "game/shell/labs.h"
+#include "game/shell/music.h"
 #include "game/social/social_handler.h"
-#include "game/ui/music.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

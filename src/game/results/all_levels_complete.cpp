@@ -20,8 +20,8 @@
 #include "game/social/login_notes.h"
 #include "game/social/social_data.h"
 #include "game/social/social_handler.h"
-#include "game/social/store_links.h"
 #include "game/ui/labels.h"
+#include "game/ui/store_links.h"
 #include "platform/device.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "game/energy_goals/free_refill.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
@@ -14,7 +15,6 @@
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/zombie_shop_alert.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

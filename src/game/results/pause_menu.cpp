@@ -10,8 +10,8 @@
 #include "game/results/quit_confirm.h"
 #include "game/results/run_of_losses.h"
 #include "game/shell/labs.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
-#include "game/ui/music.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/results/struggle_notes.h"
 
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
@@ -9,7 +10,6 @@
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

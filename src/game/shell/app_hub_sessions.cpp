@@ -1,6 +1,7 @@
 // Leaving the game and coming back: saving, the count of sessions and the request for a review.
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/menus/settings_popup.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
@@ -8,11 +9,10 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/database_setup.h"
 #include "game/shell/menu_hub.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/shell/time_stamps.h"
 #include "game/social/social_facade.h"
-#include "game/ui/music.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
@@ -14,7 +15,6 @@
 #include "game/shell/menu_hub.h"
 #include "game/shops/coin_shop.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

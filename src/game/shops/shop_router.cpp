@@ -6,6 +6,7 @@
 #include "game/energy_goals/energy_popup.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
 #include "game/shell/app_hub.h"
@@ -14,7 +15,6 @@
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/shop_returns.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/menus/level_grid.h"
+#include "game/menus/screens.h"
 #include "game/play/game_play_object.h"
 #include "game/results/level_completed.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 #include "support/level_test.h"
 
 namespace game {

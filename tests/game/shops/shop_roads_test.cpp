@@ -2,12 +2,12 @@
 // comes back and works, the pack is credited once, and the trade that sent the player there is finished once
 // (an energy refill: paid and filled after a pack, neither after backing out).
 
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
-#include "game/ui/screens.h"
 #include "support/level_test.h"
 
 namespace game {
