@@ -26,7 +26,7 @@ k_ReloadFreeEnergyScript::k_ReloadFreeEnergyScript() {
   onBackKey(&k_ReloadFreeEnergyScript::refill);
 }
 
-void k_ReloadFreeEnergyScript::onStart() { s_mainCamera::energy = s_mainCamera::FullEnergy; }
+void k_ReloadFreeEnergyScript::onStart() { fillEnergyUnstored(); }
 
 Routine k_ReloadFreeEnergyScript::refill() {
   s_menu_scroll::do_click = 0;

@@ -7,6 +7,7 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/ui/buttons.h"
 #include "game/ui/presenter.h"
 
@@ -36,8 +37,9 @@ constexpr float kBackdropWidthPerAspect = 18.3f / 1.775f;
 constexpr float kStripHeight = 1.3f;
 
 bool couldFire() {
-  const bool zombiesLeft = scr_CannonMove::TotalZombies > 0 || scr_CannonMove::ZPUSED >= 0;
-  return inLevel() && scr_MC_Play::zombiTarget > 0 && scr_CannonMove::allowTouch == 1 &&
+  // Unlike the pause button, the back key counts a pack in use when its last zombie is on its way.
+  const bool zombiesLeft = scr_CannonMove::TotalZombies > 0 || scr_CannonMove::packInUse();
+  return inLevel() && scr_MC_Play::targetsRemain() && scr_CannonMove::allowTouch == 1 &&
          scr_MC_Play::Pause_active == scr_MC_Play::kRunning && zombiesLeft;
 }
 
@@ -66,10 +68,39 @@ void scr_MC_Play::onUpdate() {
   }
 }
 
-void scr_MC_Play::onDestroy() { newScore = zombiTarget = maxScore = 0; }
+void scr_MC_Play::onDestroy() {
+  clearOutcome();
+  newScore = maxScore = 0;
+}
+
+void scr_MC_Play::clearOutcome() {
+  outcome_ = Outcome::kPlaying;
+  zombiTarget_ = 0;
+}
+
+void scr_MC_Play::countTarget() {
+  if (outcome_ == Outcome::kPlaying) ++zombiTarget_;
+}
+
+void scr_MC_Play::uncountTarget() {
+  if (outcome_ == Outcome::kPlaying && zombiTarget_ > 0) --zombiTarget_;
+}
+
+void scr_MC_Play::lowerTarget() {
+  if (!targetsRemain()) return;
+  if (--zombiTarget_ == 0) outcome_ = Outcome::kWon;
+  refreshTargetText();
+}
+
+void scr_MC_Play::markWon() {
+  outcome_ = Outcome::kWon;
+  zombiTarget_ = 0;
+}
+
+void scr_MC_Play::markLost() { outcome_ = Outcome::kLost; }
 
 void scr_MC_Play::playCommonSounds(CommonSound sound, float volume) {
-  if (zombiTarget > 0 && audioSource) audioSource->playOnce(clipOf(sound), volume);
+  if (targetsRemain() && audioSource) audioSource->playOnce(clipOf(sound), volume);
 }
 
 void scr_MC_Play::init_gameplay() {
@@ -85,12 +116,7 @@ void scr_MC_Play::setBackGrounds() {
   showBackdrop(levelHud()->child("top"), fmt::format("gameplay_material/m_episod_top_{}", lab), kStripHeight);
 }
 
-void scr_MC_Play::updateData() {
-  s_mainCamera::energy = std::clamp(s_mainCamera::energy, 0, s_mainCamera::FullEnergy);
-  prefs::TotalEnergy.set(s_mainCamera::energy);
-  prefs::TotalCoins.set(s_mainCamera::Coins);
-  prefs::TotalGems.set(s_mainCamera::Gems);
-}
+void scr_MC_Play::updateData() { saveBalances(); }
 
 ObjectRef levelHud() { return sceneObject("main/gameplay_top"); }
 

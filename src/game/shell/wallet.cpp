@@ -50,6 +50,30 @@ void raiseBalanceTo(Currency currency, float amount) {
   if (amount > money(currency)) setMoney(currency, amount);
 }
 
+void capEnergy(bool store) {
+  s_mainCamera::energy = std::min(s_mainCamera::energy, s_mainCamera::FullEnergy);
+  if (store) prefs::TotalEnergy.set(s_mainCamera::energy);
+}
+
+void saveBalances() {
+  s_mainCamera::energy = std::clamp(s_mainCamera::energy, 0, s_mainCamera::FullEnergy);
+  storeBalances();
+}
+
+void storeBalances() {
+  prefs::TotalEnergy.set(s_mainCamera::energy);
+  prefs::TotalCoins.set(s_mainCamera::Coins);
+  prefs::TotalGems.set(s_mainCamera::Gems);
+}
+
+void reloadBalances() {
+  s_mainCamera::energy = prefs::TotalEnergy.get(s_mainCamera::energy);
+  s_mainCamera::Coins = prefs::TotalCoins.get(s_mainCamera::Coins);
+  s_mainCamera::Gems = prefs::TotalGems.get(s_mainCamera::Gems);
+}
+
+void fillEnergyUnstored() { s_mainCamera::energy = s_mainCamera::FullEnergy; }
+
 void refreshCounters() { sendOptional(mainCamera(), inLevel() ? "updateData" : "update_Data"); }
 
 }  // namespace game

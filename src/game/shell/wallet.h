@@ -19,6 +19,16 @@ void spend(Currency currency, int amount);
 // For coins or gems from a backup, which never lowers a balance and counts for no goal.
 void raiseBalanceTo(Currency currency, float amount);
 
+// Energy that the clock or a stored value left above full comes back to full, and is stored when asked.
+void capEnergy(bool store);
+// The in-level save: energy kept within 0 and full, and the three balances stored.
+void saveBalances();
+// As they stand in memory, when the app is put away; and back from the store when it returns.
+void storeBalances();
+void reloadBalances();
+// The free refill shows a full bar from its opening, in memory only; the player's OK stores it.
+void fillEnergyUnstored();
+
 // Of the level's HUD or of the menus, whichever is live.
 void refreshCounters();
 
