@@ -37,6 +37,7 @@ class Device {
  protected:
   // Raises an Error when the data folder or a store in it cannot be used.
   explicit Device(Settings settings);
+  Settings& changeSettings() { return settings_; }
 
  private:
   Settings settings_;

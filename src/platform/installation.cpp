@@ -36,4 +36,6 @@ fs::path userDataFolder() { return userFolder("XDG_DATA_HOME", ".local/share"); 
 
 fs::path userConfigFolder() { return userFolder("XDG_CONFIG_HOME", ".config"); }
 
+fs::path userStateFolder() { return userFolder("XDG_STATE_HOME", ".local/state"); }
+
 }  // namespace platform

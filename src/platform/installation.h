@@ -14,5 +14,6 @@ void mountShippedResources();
 // The game's own folders under the XDG base directories. They may not exist yet.
 std::filesystem::path userDataFolder();
 std::filesystem::path userConfigFolder();
+std::filesystem::path userStateFolder();
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/log.h"
+#include "engine/resources/resources.h"
 
 namespace platform {
 namespace {
@@ -21,13 +22,42 @@ bool isWebAddress(std::string_view url) {
   return false;
 }
 
+// A file URL for an absolute path, with everything but unreserved characters and slashes escaped.
+std::string fileUrl(const std::filesystem::path& file) {
+  std::string url = "file://";
+  for (const unsigned char c : file.generic_string()) {
+    if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+      url += static_cast<char>(c);
+    } else {
+      url += fmt::format("%{:02X}", c);
+    }
+  }
+  return url;
+}
+
 }  // namespace
 
-bool Links::open(std::string_view link) {
+bool Links::openShippedPage(std::string_view name) {
+  const auto page = engine::resources::locate(fmt::format("pages/{}", name));
+  if (!page || page->extension() != ".html") {
+    engine::logError(fmt::format("The game's page \"{}\" is missing", name));
+    return false;
+  }
+  if (showInBrowser(fileUrl(std::filesystem::absolute(*page)))) return true;
+  engine::logInfo(fmt::format("The page \"{}\" was not opened", name));
+  return false;
+}
+
+std::string Links::resolve(std::string_view link) const {
   constexpr std::string_view kStoreScheme = "market://";
-  const std::string url = link.starts_with(kStoreScheme) ? fmt::format("https://{}/store/apps/{}", webHost_,
-                                                                       link.substr(kStoreScheme.size()))
-                                                         : std::string(link);
+  if (!link.starts_with(kStoreScheme)) return std::string(link);
+  return fmt::format("https://{}/store/apps/{}", webHost_, link.substr(kStoreScheme.size()));
+}
+
+bool Links::canOpen(std::string_view link) const { return isWebAddress(resolve(link)); }
+
+bool Links::open(std::string_view link) {
+  const std::string url = resolve(link);
   if (isWebAddress(url) && showInBrowser(url)) return true;
   engine::logInfo(fmt::format("The link \"{}\" was not opened", link));
   return false;

@@ -64,6 +64,28 @@ void applyFile(const std::filesystem::path& file, Settings& settings) {
   }
 }
 
+std::filesystem::path windowFile() { return userStateFolder() / "window.conf"; }
+
+// The game writes this file itself, so one that it cannot read is stale, and passed over.
+void applyRememberedWindow(Settings& settings) {
+  std::ifstream stream(windowFile());
+  if (!stream) return;
+  Settings remembered = settings;
+  CLI::App file;
+  file.allow_config_extras(CLI::config_extras_mode::ignore);
+  file.add_option_function<std::string>(
+      "--size", [&remembered](const std::string& text) { remembered.size = parseScreenSize(text); });
+  file.add_flag("--fullscreen", remembered.fullscreen);
+  try {
+    file.parse_from_stream(stream);
+  } catch (const std::exception& failure) {
+    engine::logInfo(fmt::format("{} is passed over: {}", windowFile().string(), failure.what()));
+    return;
+  }
+  settings.size = remembered.size;
+  settings.fullscreen = remembered.fullscreen;
+}
+
 }  // namespace
 
 ScreenSize parseScreenSize(std::string_view text) {
@@ -87,6 +109,7 @@ Settings shippedSettings() {
 
 std::optional<Settings> loadSettings(int argc, const char* const* argv) {
   Settings settings = shippedSettings();
+  applyRememberedWindow(settings);
   const std::filesystem::path userFile = userConfigFolder() / "settings.conf";
   if (std::error_code ignored; exists(userFile, ignored)) applyFile(userFile, settings);
 
@@ -103,6 +126,18 @@ std::optional<Settings> loadSettings(int argc, const char* const* argv) {
   }
   if (settings.dataFolder.empty()) settings.dataFolder = userDataFolder();
   return settings;
+}
+
+void rememberWindow(ScreenSize windowed, bool fullscreen) {
+  const std::filesystem::path file = windowFile();
+  std::error_code failure;
+  create_directories(file.parent_path(), failure);
+  std::ofstream stream(file);
+  stream << fmt::format(
+      "# How the window was left. The settings file and the flags override it.\n"
+      "size = {}x{}\nfullscreen = {}\n",
+      windowed.width, windowed.height, fullscreen);
+  if (!stream.flush()) engine::logInfo(fmt::format("cannot keep the window's size in {}", file.string()));
 }
 
 }  // namespace platform

@@ -45,8 +45,13 @@ struct Settings {
 // The defaults alone. The resources must be mounted.
 Settings shippedSettings();
 
-// The flags, over the user's file, over the defaults. Nothing if the flags only asked for the help or the
-// version, which has then been printed. Raises an Error that names the faulty flag or file.
+// The flags, over the user's file, over the window as it was left, over the defaults. Nothing if the flags
+// only asked for the help or the version, which has then been printed. Raises an Error that names the faulty
+// flag or file.
 std::optional<Settings> loadSettings(int argc, const char* const* argv);
+
+// Keeps the window's size out of full screen, and whether it was in full screen, for the next launch.
+// Failing to is only logged.
+void rememberWindow(ScreenSize windowed, bool fullscreen);
 
 }  // namespace platform

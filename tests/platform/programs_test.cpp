@@ -15,12 +15,13 @@ using testing::HasSubstr;
 class ProgramsTest : public testing::Test {
  protected:
   // Runs a program of this build, which must exit with 1, and returns what it printed.
-  std::string failureOf(const std::string& commandLine) {
+  std::string failureOf(const std::string& commandLine, const std::string& environment = "") {
     const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::string command = fmt::format(
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' XDG_CONFIG_HOME='{0}' "
+        "{3} "
         "'{1}'/{2} >'{0}/output' 2>&1",
-        folder_.path().string(), programs.string(), commandLine);
+        folder_.path().string(), programs.string(), commandLine, environment);
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << commandLine;
     std::ostringstream output;
@@ -40,6 +41,14 @@ TEST_F(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
     EXPECT_THAT(output, HasSubstr(named));
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
   }
+}
+
+TEST_F(ProgramsTest, TheGameNamesTheFontPackageThatIsMissingBeforeItOpensAWindow) {
+  const std::string config = folder_.write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
+  const std::string output = failureOf(
+      fmt::format("grimsprawl --data-dir '{}/data'", folder_.path().string()), "FONTCONFIG_FILE=" + config);
+  EXPECT_THAT(output, HasSubstr("install the package fonts-league-spartan"));
+  EXPECT_THAT(output, testing::Not(HasSubstr("no display")));
 }
 
 TEST_F(ProgramsTest, PlaytestFailsAtTheFaultyLine) {

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/resources/resources.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/installation.h"
 #include "platform/scripted/scripted_device.h"
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
@@ -31,6 +33,28 @@ TEST(ServicesTest, OnlyWebAddressesWithAHostAreOpened) {
   EXPECT_THAT(links.opened, testing::ElementsAre("https://store.example/store/apps/details?id=a.b",
                                                  "http://a.example/x?y"));
   EXPECT_FALSE(ScriptedLinks("").open("market://details?id=a.b"));
+  EXPECT_FALSE(ScriptedLinks("").canOpen("market://details?id=a.b"));
+  EXPECT_TRUE(ScriptedLinks("").canOpen("https://a.example/x"));
+}
+
+// Only a shipped page opens as a file, and only by its name.
+TEST(ServicesTest, TheGamesOwnPagesOpenFromTheInstalledFiles) {
+  mountShippedResources();
+  const TemporaryFolder other;
+  other.write("pages/with space.html", "<p>");
+  engine::resources::mount(other.path());
+  ScriptedLinks links("");
+  for (const char* name : {"terms", "privacy", "with space", "pages", "../settings", "/etc/passwd"}) {
+    links.openShippedPage(name);
+  }
+  ASSERT_EQ(links.opened.size(), 3u);
+  const std::string installed =
+      "file://" +
+      std::filesystem::absolute(*engine::resources::locate("pages/terms")).parent_path().generic_string();
+  EXPECT_EQ(links.opened[0], installed + "/terms.html");
+  EXPECT_EQ(links.opened[1], installed + "/privacy.html");
+  EXPECT_THAT(links.opened[2], testing::EndsWith("/pages/with%20space.html"));
+  EXPECT_TRUE(std::filesystem::exists(installed.substr(7) + "/pages.css"));
 }
 
 TEST(ServicesTest, TheDesktopFollowsTheTimeZoneAndTheLocale) {

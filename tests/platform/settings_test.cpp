@@ -18,6 +18,7 @@ class SettingsTest : public testing::Test {
   SettingsTest() {
     mountShippedResources();
     setenv("XDG_CONFIG_HOME", home_.path().c_str(), true);
+    setenv("XDG_STATE_HOME", (home_.path() / "state").c_str(), true);
     setenv("XDG_DATA_HOME", "/data/home", true);
   }
 
@@ -52,6 +53,41 @@ TEST_F(SettingsTest, AFaultNamesItsFlagOrItsFileAndOption) {
     EXPECT_THAT(
         [&] { load(option + " = red\n", {}); },
         ThrowsMessage<engine::Error>(AllOf(HasSubstr("grimsprawl/settings.conf"), HasSubstr(option))));
+  }
+}
+
+TEST_F(SettingsTest, TheWindowIsAsItWasLeftUnlessTheUsersFileOrAFlagSaysOtherwise) {
+  rememberWindow({1000, 600}, true);
+  EXPECT_THAT(home_.path() / "state/grimsprawl/window.conf",
+              testing::Truly([](const auto& file) { return std::filesystem::exists(file); }));
+  struct Case {
+    const char* userFile;
+    std::vector<const char*> flags;
+    int width;
+    bool fullscreen;
+  };
+  for (const auto& [userFile, flags, width, fullscreen] : {
+           Case{"", {}, 1000, true},
+           Case{"size = 800x500\n", {}, 800, true},
+           Case{"fullscreen = false\n", {"--size", "900x500"}, 900, false},
+           Case{"", {"--windowed"}, 1000, false},
+       }) {
+    const Settings settings = load(userFile, flags);
+    EXPECT_EQ(settings.size.width, width) << userFile;
+    EXPECT_EQ(settings.fullscreen, fullscreen) << userFile;
+  }
+
+  rememberWindow({1100, 700}, false);
+  EXPECT_EQ(load("", {}).size.height, 700);
+  EXPECT_FALSE(load("", {}).fullscreen);
+}
+
+TEST_F(SettingsTest, AnUnreadableRememberedWindowIsPassedOver) {
+  for (const char* file : {"size = 0x0\n", "size = huge\nfullscreen = true\n", "fullscreen = maybe\n"}) {
+    home_.write("state/grimsprawl/window.conf", file);
+    const Settings settings = load("", {});
+    EXPECT_EQ(settings.size.width, 1280) << file;
+    EXPECT_FALSE(settings.fullscreen) << file;
   }
 }
 

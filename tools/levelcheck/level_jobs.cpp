@@ -10,6 +10,7 @@
 #include "game/play/power_state.h"
 #include "game/results/level_save.h"
 #include "game/shell/database_setup.h"
+#include "levelcheck/fairness.h"
 #include "playtest/script.h"
 #include "playtest/solution.h"
 
@@ -18,12 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using game::scr_CannonMove;
+using game::scr_MC_Play;
 using playtest::Player;
 using playtest::Solution;
 
 constexpr double kOutcomePatience = 30;  // after the last shot
 constexpr double kResultPatience = 20;   // from the win to the stored stars
-constexpr float kHighestRandomTap = 4;   // the HUD begins above
+constexpr double kSettlingMargin = 2;    // beyond what the exact play took to be won
+// The game waits that long after the last zombie before it offers more.
+constexpr double kLastZombieFlight = 5.5;
+// A shot that loses the level does so within that: a weapon leaves the view, or a barrel is blocked.
+constexpr double kFirstAimWatch = 6;
 constexpr std::size_t kLongestFailure = 1500;
 
 class TemporaryFolder {
@@ -57,6 +63,9 @@ bool anyPowerIsOn() {
 }
 
 bool decided() { return playtest::levelIsWon() || playtest::levelIsLost(); }
+// The last target gone is a win: its routine may start a tick later.
+bool won() { return playtest::levelIsWon() || scr_MC_Play::levelWon(); }
+bool settled() { return won() || playtest::levelIsLost(); }
 
 void waitForOutcome(Player& player) { player.waitUntil(decided, kOutcomePatience); }
 
@@ -75,43 +84,67 @@ int storedStars(Player& player, int level) {
 
 void idle(Player& player, const Job& job, JobResult& result) {
   if (!job.sheetFrame.empty()) engine::saveScreenshot(engine::world(), job.sheetFrame);
-  player.wait(kIdleSeconds);
+  player.wait(1);
+  result.targets = scr_MC_Play::targetsLeft();
+  player.wait(kIdleSeconds - 1);
   result.won = playtest::levelIsWon();
   result.lost = playtest::levelIsLost();
 }
 
 void solve(Player& player, const Job& job, const Setting& setting, JobResult& result) {
   Solution solution = Solution::load(solutionPath(setting, job.level));
+  // The errors draw from a stream of their own, so that they do not follow the zombie types.
+  engine::Random whim(engine::Random(job.seed).next());
   std::optional<playtest::Sloppiness> sloppiness;
-  engine::Random whim(job.seed);
-  if (job.kind == JobKind::Sloppy) {
-    solution.seed = job.seed;
-    sloppiness = playtest::Sloppiness{.whim = &whim};
-    for (const char kill : job.kills) sloppiness->kills.push_back(kill == '1');
-  }
+  if (job.kind != JobKind::Solve) solution.seed = job.seed;
+  if (job.kind == JobKind::Sloppy)
+    sloppiness = playtest::Sloppiness{.aim = job.hand, .time = kTimeSlip, .whim = &whim};
   const playtest::SolutionRun run = playSolution(player, solution, sloppiness);
-  waitForOutcome(player);
   result.shots = run.shotsFired;
-  for (const bool kill : run.kills) result.kills += kill ? '1' : '0';
-  result.won = playtest::levelIsWon();
+  if (job.kind == JobKind::Solve) {
+    waitForOutcome(player);
+    result.won = playtest::levelIsWon();
+    if (result.won) result.settling = engine::world().time() - run.lastShotAt;
+    if (result.won) result.stars = storedStars(player, job.level);
+  } else {
+    // No more time than the exact play needed, and a little over.
+    const double until = run.lastShotAt + job.settling + kSettlingMargin;
+    player.waitUntil(settled, std::max(0.0, until - engine::world().time()));
+    result.won = won();
+  }
   result.lost = playtest::levelIsLost();
-  if (result.won && job.kind == JobKind::Solve) result.stars = storedStars(player, job.level);
 }
 
-// Taps anywhere in the play area as soon as the cannon is armed, until the level is decided.
+// Taps anywhere that a player could aim as soon as the cannon is armed, until the level is decided or the
+// level's zombies are gone: the rescue that comes then is a video, and the free refill comes once for good.
 void tapAtRandom(Player& player, const Job& job, JobResult& result) {
-  engine::Random whim(job.seed);
+  engine::Random whim(engine::Random(job.seed).next());
   engine::world().random = engine::Random(job.seed);
   playtest::armCannon(player);
-  const engine::Rect view = engine::camera().view();
-  while (!decided() && player.waitUntil([] { return decided() || playtest::cannonIsArmed(); })) {
-    if (decided()) break;
-    const engine::Vec2 aim{whim.real(view.min.x, view.max.x), whim.real(view.min.y, kHighestRandomTap)};
+  const engine::Rect area = reachable(engine::camera().view());
+  double lastShotAt = engine::world().time();
+  const auto spent = [&] {
+    return !scr_CannonMove::hasZombiesLeft() && engine::world().time() >= lastShotAt + kLastZombieFlight;
+  };
+  while (player.waitUntil([&] { return settled() || playtest::cannonIsArmed() || spent(); })) {
+    if (settled() || spent()) break;
+    const engine::Vec2 aim{whim.real(area.min.x, area.max.x), whim.real(area.min.y, area.max.y)};
     playtest::shootAt(player, aim);
+    lastShotAt = engine::world().time();
     ++result.shots;
   }
-  waitForOutcome(player);
-  result.won = playtest::levelIsWon();
+  result.won = won();
+  result.lost = playtest::levelIsLost();
+}
+
+// A first shot at one cell of the grid, and whether the level is lost before anything else is tried.
+void aimFirst(Player& player, const Job& job, JobResult& result) {
+  engine::world().random = engine::Random(job.seed);
+  playtest::armCannon(player);
+  playtest::shootAt(player, firstAim(reachable(engine::camera().view()), job.run));
+  result.shots = 1;
+  player.waitUntil(settled, kFirstAimWatch);
+  result.won = won();
   result.lost = playtest::levelIsLost();
 }
 
@@ -127,8 +160,10 @@ void play(const Job& job, const Setting& setting, JobResult& result) {
   switch (job.kind) {
     case JobKind::Idle: idle(player, job, result); break;
     case JobKind::Solve:
+    case JobKind::Seeded:
     case JobKind::Sloppy: solve(player, job, setting, result); break;
     case JobKind::Random: tapAtRandom(player, job, result); break;
+    case JobKind::FirstAim: aimFirst(player, job, result); break;
   }
   requireNoProblems(stage, "in play");
   result.gameSeconds = engine::world().time();
@@ -159,17 +194,16 @@ JobResult runJob(const Job& job, const Setting& setting) {
 }
 
 std::string JobResult::serialize() const {
-  return fmt::format("{:d} {:d} {:d} {} {} {} {} {}\n{}", finished, won, lost, shots, par, stars,
-                     kills.empty() ? "-" : kills, gameSeconds, oneLine(failure));
+  return fmt::format("{:d} {:d} {:d} {} {} {} {} {} {}\n{}", finished, won, lost, shots, par, stars, targets,
+                     settling, gameSeconds, oneLine(failure));
 }
 
 JobResult JobResult::deserialize(const std::string& text) {
   JobResult result;
   std::istringstream fields(text);
   fields >> result.finished >> result.won >> result.lost >> result.shots >> result.par >> result.stars >>
-      result.kills >> result.gameSeconds;
+      result.targets >> result.settling >> result.gameSeconds;
   if (!fields) return {.failure = "the job ended without a result"};
-  if (result.kills == "-") result.kills.clear();
   fields.ignore(1);
   std::getline(fields, result.failure);
   return result;

@@ -4,14 +4,18 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/resources/resources.h"
+#include "game/play/level_file.h"
 #include "game/shell/labs.h"
 #include "levelcheck/contact_sheet.h"
+#include "levelcheck/fairness.h"
 #include "levelcheck/level_jobs.h"
 #include "levelcheck/process_pool.h"
 #include "platform/installation.h"
@@ -22,20 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSloppyRuns = 10;
-constexpr int kRandomRuns = 20;
-constexpr int kFirstSeasonalLevel = 241;
-
-int labOfLevel(int level) { return level >= kFirstSeasonalLevel ? game::kSeasonalLab : game::labOf(level); }
-std::string labName(int lab) { return lab == game::kSeasonalLab ? "seasonal" : std::to_string(lab); }
-
-// Wins of kSloppyRuns that a lab's levels need: the first two labs teach, and must forgive more.
-int sloppyWinsNeeded(int level) {
-  constexpr int kForgivingLabs = 2;
-  const int lab = labOfLevel(level);
-  return lab >= 1 && lab <= kForgivingLabs ? 9 : 7;
-}
-
 struct Options {
   uint64_t seed = 1;
   bool deep = false;
@@ -43,6 +33,7 @@ struct Options {
   int width = 1;
   Setting setting;
   std::vector<int> levels;
+  fs::path csv;
 };
 
 // Every level file of the shipped resources, by number.
@@ -58,14 +49,6 @@ std::set<int> findLevels() {
     }
   }
   return levels;
-}
-
-uint64_t derivedSeed(uint64_t seed, int level, JobKind kind, int run) {
-  engine::Random mix(seed);
-  const uint64_t base = mix.next();
-  engine::Random spread(base ^ (static_cast<uint64_t>(level) << 32) ^ (static_cast<uint64_t>(kind) << 24) ^
-                        static_cast<uint64_t>(run));
-  return spread.next() >> 1;
 }
 
 // Of every job run, for the speed.
@@ -91,10 +74,14 @@ struct LevelReport {
   std::string solutionFault;
   JobResult idle;
   JobResult solve;
-  int sloppyWins = 0;
-  int randomWins = 0;
-  int randomWinsInPar = 0;
-  std::vector<std::string> faults;
+  std::vector<std::string> faults;  // of the exact play
+  std::string playFailure;          // the first of --deep's plays that could not be finished
+  Tally tally;
+  std::vector<std::string> failedBars;  // with --deep
+  std::vector<std::string> kinds;
+  int newKinds = 0;
+
+  bool holds() const { return faults.empty() && failedBars.empty(); }
 };
 
 void judgeIdle(LevelReport& report) {
@@ -123,9 +110,7 @@ void judgeSolution(LevelReport& report) {
   }
 }
 
-bool solutionHolds(const LevelReport& report) { return report.faults.empty(); }
-
-std::string rowOf(const LevelReport& report, const Options& options) {
+std::string rowOf(const LevelReport& report) {
   std::string row = fmt::format("Level {:>3}  ", report.level);
   if (report.faults.empty()) {
     row += fmt::format("holds  par {}, 3 stars", report.solution->par());
@@ -133,30 +118,103 @@ std::string rowOf(const LevelReport& report, const Options& options) {
     row += "FAILS  " + report.faults.front();
     for (std::size_t i = 1; i < report.faults.size(); ++i) row += "; " + report.faults[i];
   }
-  if (options.deep) {
-    row += fmt::format("  | sloppy {}/{}, random {}/{} ({} in par)", report.sloppyWins, kSloppyRuns,
-                       report.randomWins, kRandomRuns, report.randomWinsInPar);
-  }
   return row;
 }
 
-void printRandomTable(const std::vector<LevelReport>& reports) {
+std::string joined(const std::vector<std::string>& parts, std::string_view between) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : std::string(between)) + part;
+  return text;
+}
+
+int parOf(const LevelReport& report) { return report.solution ? report.solution->par() : 0; }
+
+std::string percent(double part, double whole) {
+  return whole > 0 ? fmt::format("{:.0f}%", 100 * part / whole) : "-";
+}
+
+void printLevelTable(const std::vector<LevelReport>& reports) {
+  fmt::print("{:>5} {:>8} {:>7} {:>3} {:>5} {:>3}  {:<5} {:>5} {:>5} {:>5} {:>6} {:>9}  {}\n", "level", "lab",
+             "targets", "par", "kinds", "new", "exact", "seeds", "0.15", "0.3", "random", "first-aim",
+             "verdict");
+  for (const LevelReport& report : reports) {
+    const Tally& tally = report.tally;
+    fmt::print("{:>5} {:>8} {:>7} {:>3} {:>5} {:>3}  {:<5} {:>5} {:>5} {:>5} {:>6} {:>9}  {}\n", report.level,
+               labName(labOfLevel(report.level)), report.idle.targets, parOf(report), report.kinds.size(),
+               report.newKinds, report.faults.empty() ? "holds" : "FAILS",
+               fmt::format("{}/{}", tally.seedWins, kSeedRuns),
+               fmt::format("{}/{}", tally.steadyWins, kSloppyRuns),
+               fmt::format("{}/{}", tally.shakyWins, kSloppyRuns),
+               fmt::format("{}/{}", tally.randomWins, kRandomRuns), percent(tally.firstAimLosses, kFirstAims),
+               report.holds() ? "holds" : "FAILS " + joined(report.failedBars, ", "));
+  }
+  for (const LevelReport& report : reports) {
+    if (!report.faults.empty()) fmt::print("{}\n", rowOf(report));
+    if (report.tally.faultyPlays > 0) {
+      fmt::print("Level {:>3}  {} of its plays cannot be finished, the first: {}\n", report.level,
+                 report.tally.faultyPlays, report.playFailure);
+    }
+  }
+}
+
+// Quoted, as a CSV field.
+std::string csvField(std::string_view text) {
+  std::string field = "\"";
+  for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return field + '"';
+}
+
+void writeCsv(const fs::path& file, const std::vector<LevelReport>& reports) {
+  std::ofstream out(file);
+  if (!out) throw engine::Error("cannot write {}", file.string());
+  out << "level,lab,targets,par,kinds,new_kinds,exact,seed_wins,steady_wins,shaky_wins,random_wins,"
+         "first_aim_losses,faulty_plays,holds,failed_bars,faults\n";
+  for (const LevelReport& report : reports) {
+    const Tally& tally = report.tally;
+    std::vector<std::string> faults = report.faults;
+    if (!report.playFailure.empty()) faults.push_back(report.playFailure);
+    out << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", report.level,
+                       labName(labOfLevel(report.level)), report.idle.targets, parOf(report),
+                       report.kinds.size(), report.newKinds, report.faults.empty() ? "holds" : "fails",
+                       tally.seedWins, tally.steadyWins, tally.shakyWins, tally.randomWins,
+                       tally.firstAimLosses, tally.faultyPlays, report.holds() ? "yes" : "no",
+                       csvField(joined(report.failedBars, "; ")), csvField(joined(faults, "; ")));
+  }
+}
+
+// Lab by lab, for the curve across the game: the seasonal lab last.
+void printLabTable(const std::vector<LevelReport>& reports) {
   struct Tally {
-    int levels = 0, wins = 0, winsInPar = 0;
+    int levels = 0, holding = 0, targets = 0, par = 0, kindsPerLevel = 0, newKinds = 0, mostNew = 0;
+    int steady = 0, shaky = 0, random = 0;
+    std::set<std::string> kinds;
   };
+  const auto order = [](int lab) { return lab == game::kSeasonalLab ? game::kLabCount + 1 : lab; };
   std::map<int, Tally> labs;
   for (const LevelReport& report : reports) {
-    Tally& tally = labs[labOfLevel(report.level)];
-    ++tally.levels;
-    tally.wins += report.randomWins;
-    tally.winsInPar += report.randomWinsInPar;
+    Tally& lab = labs[order(labOfLevel(report.level))];
+    ++lab.levels;
+    lab.holding += report.holds();
+    lab.targets += report.idle.targets;
+    lab.par += parOf(report);
+    lab.kindsPerLevel += static_cast<int>(report.kinds.size());
+    lab.newKinds += report.newKinds;
+    lab.mostNew = std::max(lab.mostNew, report.newKinds);
+    lab.kinds.insert(report.kinds.begin(), report.kinds.end());
+    lab.steady += report.tally.steadyWins;
+    lab.shaky += report.tally.shakyWins;
+    lab.random += report.tally.randomWins;
   }
-  fmt::print("\nA player who taps at random, {} runs a level:\n{:>8} {:>7} {:>6} {:>11}\n", kRandomRuns,
-             "lab", "levels", "wins", "within par");
-  for (const auto& [lab, tally] : labs) {
-    const double runs = tally.levels * kRandomRuns;
-    fmt::print("{:>8} {:>7} {:>5.1f}% {:>10.1f}%\n", labName(lab), tally.levels, 100 * tally.wins / runs,
-               100 * tally.winsInPar / runs);
+  fmt::print("\n{:>8} {:>6} {:>7} {:>4} {:>5} {:>9} {:>4} {:>8} {:>6} {:>6} {:>6} {:>5}\n", "lab", "levels",
+             "targets", "par", "kinds", "per level", "new", "most new", "0.15", "0.3", "random", "hold");
+  for (const auto& [place, lab] : labs) {
+    const double levels = lab.levels;
+    fmt::print("{:>8} {:>6} {:>7.2f} {:>4.2f} {:>5} {:>9.1f} {:>4} {:>8} {:>6} {:>6} {:>6} {:>5}\n",
+               labName(place > game::kLabCount ? game::kSeasonalLab : place), lab.levels,
+               lab.targets / levels, lab.par / levels, lab.kinds.size(), lab.kindsPerLevel / levels,
+               lab.newKinds, lab.mostNew, percent(lab.steady, levels * kSloppyRuns),
+               percent(lab.shaky, levels * kSloppyRuns), percent(lab.random, levels * kRandomRuns),
+               lab.holding);
   }
   fmt::print("\n");
 }
@@ -173,6 +231,112 @@ void drawSheets(const std::vector<LevelReport>& reports, const Options& options)
     drawContactSheet(sheet, frames);
     for (const SheetFrame& frame : frames) fs::remove(frame.picture);
     fmt::print("drew {}\n", sheet.string());
+  }
+}
+
+// The jobs of --deep for one level.
+void addDeepJobs(const LevelReport& report, const Options& options, std::vector<Job>& jobs) {
+  const int level = report.level;
+  const auto seed = [&](Draw draw, int run) { return drawSeed(options.seed, level, draw, run); };
+  for (int run = 0; run < kRandomRuns; ++run)
+    jobs.push_back({.level = level, .kind = JobKind::Random, .run = run, .seed = seed(Draw::Random, run)});
+  if (report.solution) {
+    // A solution that never won leaves the sloppy plays the usual window.
+    const double settling = report.solve.won ? report.solve.settling : playtest::kLastShotWindow;
+    for (int run = 0; run < kSloppyRuns; ++run) {
+      for (const auto& [hand, draw] :
+           {std::pair{kSteadyHand, Draw::SteadyHand}, {kShakyHand, Draw::ShakyHand}}) {
+        jobs.push_back({.level = level,
+                        .kind = JobKind::Sloppy,
+                        .run = run,
+                        .seed = seed(draw, run),
+                        .hand = hand,
+                        .settling = settling});
+      }
+    }
+    for (int run = 0; run < kSeedRuns; ++run) {
+      jobs.push_back({.level = level,
+                      .kind = JobKind::Seeded,
+                      .run = run,
+                      .seed = seed(Draw::ZombieTypes, run),
+                      .settling = settling});
+    }
+  }
+  for (int cell = 0; cell < kFirstAims; ++cell)
+    jobs.push_back(
+        {.level = level, .kind = JobKind::FirstAim, .run = cell, .seed = seed(Draw::FirstAim, cell)});
+}
+
+void playDeep(std::vector<LevelReport>& reports, const Options& options) {
+  std::vector<Job> jobs;
+  std::vector<std::size_t> owners;
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    if (!reports[i].idle.finished) continue;
+    addDeepJobs(reports[i], options, jobs);
+    owners.resize(jobs.size(), i);
+  }
+  std::vector<std::size_t> order(jobs.size());
+  std::iota(order.begin(), order.end(), 0);
+  // The longest kinds first, so that the cores finish together.
+  const auto length = [&](std::size_t j) {
+    switch (jobs[j].kind) {
+      case JobKind::Random: return 0;
+      case JobKind::Sloppy: return 1;
+      case JobKind::Seeded: return 2;
+      default: return 3;
+    }
+  };
+  std::ranges::stable_sort(order, {}, length);
+  std::vector<Job> sorted;
+  for (const std::size_t j : order) sorted.push_back(jobs[j]);
+  const std::vector<JobResult> results = runJobs(sorted, options);
+
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const Job& job = sorted[k];
+    const JobResult& result = results[k];
+    LevelReport& report = reports[owners[order[k]]];
+    Tally& tally = report.tally;
+    if (!result.finished) {
+      if (tally.faultyPlays++ == 0) report.playFailure = result.failure;
+      continue;
+    }
+    switch (job.kind) {
+      case JobKind::Seeded: tally.seedWins += result.won; break;
+      case JobKind::Sloppy:
+        (job.hand == kSteadyHand ? tally.steadyWins : tally.shakyWins) += result.won;
+        break;
+      case JobKind::Random: tally.randomWins += result.won; break;
+      case JobKind::FirstAim: tally.firstAimLosses += result.lost; break;
+      default: break;
+    }
+  }
+  for (LevelReport& report : reports) {
+    report.tally.exactHolds = report.faults.empty();
+    report.failedBars = failedBars(report.level, report.tally);
+  }
+}
+
+// The kinds of object of every level, and those that no level before it has, by the order of play.
+void countKinds(std::vector<LevelReport>& reports, const std::set<int>& allLevels) {
+  std::map<int, std::vector<std::string>> kindsOf;
+  std::map<int, int> newOf;
+  std::set<std::string> seen;
+  for (const int level : allLevels) {
+    std::set<std::string> kinds;
+    try {
+      for (const game::LevelObject& object : game::LevelFile::load(level).objects) {
+        if (const std::optional<std::string> kind = kindOf(object.name)) kinds.insert(*kind);
+      }
+    } catch (const std::exception&) {
+      // The idle play names what is wrong with the file.
+    }
+    kindsOf[level].assign(kinds.begin(), kinds.end());
+    newOf[level] = static_cast<int>(
+        std::ranges::count_if(kinds, [&](const std::string& kind) { return seen.insert(kind).second; }));
+  }
+  for (LevelReport& report : reports) {
+    report.kinds = kindsOf[report.level];
+    report.newKinds = newOf[report.level];
   }
 }
 
@@ -203,46 +367,7 @@ std::vector<LevelReport> check(const Options& options) {
     judgeSolution(report);
   }
 
-  if (options.deep) {
-    std::vector<Job> deepJobs;
-    std::vector<std::size_t> owners;
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-      const LevelReport& report = reports[i];
-      if (!report.idle.finished) continue;
-      for (int run = 0; run < kSloppyRuns && solutionHolds(report); ++run) {
-        deepJobs.push_back({.level = report.level,
-                            .kind = JobKind::Sloppy,
-                            .run = run,
-                            .seed = derivedSeed(options.seed, report.level, JobKind::Sloppy, run),
-                            .kills = report.solve.kills});
-        owners.push_back(i);
-      }
-      for (int run = 0; run < kRandomRuns; ++run) {
-        deepJobs.push_back({.level = report.level,
-                            .kind = JobKind::Random,
-                            .run = run,
-                            .seed = derivedSeed(options.seed, report.level, JobKind::Random, run)});
-        owners.push_back(i);
-      }
-    }
-    const std::vector<JobResult> deepResults = runJobs(deepJobs, options);
-    for (std::size_t j = 0; j < deepJobs.size(); ++j) {
-      LevelReport& report = reports[owners[j]];
-      const JobResult& result = deepResults[j];
-      if (deepJobs[j].kind == JobKind::Sloppy) {
-        report.sloppyWins += result.won;
-      } else {
-        report.randomWins += result.won;
-        report.randomWinsInPar += result.won && result.shots <= result.par;
-      }
-    }
-    for (LevelReport& report : reports) {
-      const int needed = sloppyWinsNeeded(report.level);
-      if (solutionHolds(report) && report.sloppyWins < needed)
-        report.faults.push_back(fmt::format("a sloppy player wins {} runs of {}, not {}", report.sloppyWins,
-                                            kSloppyRuns, needed));
-    }
-  }
+  if (options.deep) playDeep(reports, options);
   return reports;
 }
 
@@ -254,8 +379,9 @@ int run(int argc, char** argv) {
 
   CLI::App app("Plays every level in the real game, and says which hold.");
   app.add_option("levels", levels, "The levels to check; all by default");
-  app.add_option("--seed", options.seed, "Of the sloppy and random players' errors and zombie types");
-  app.add_flag("--deep", options.deep, "Also play the solution sloppily, and tap at random");
+  app.add_option("--seed", options.seed, "Of every draw of --deep: errors, zombie types and random taps");
+  app.add_flag("--deep", options.deep, "Also measure how fair each level is to a human hand");
+  app.add_option("--csv", options.csv, "Write the table of levels here as CSV");
   app.add_option("--sheet", options.sheets, "Draw each lab's first frames into this folder");
   app.add_option("--jobs", options.width, "Levels played at once; one for each core by default")
       ->check(CLI::PositiveNumber);
@@ -276,14 +402,18 @@ int run(int argc, char** argv) {
   if (!options.sheets.empty()) fs::create_directories(options.sheets);
 
   const auto started = std::chrono::steady_clock::now();
-  const std::vector<LevelReport> reports = check(options);
+  std::vector<LevelReport> reports = check(options);
+  countKinds(reports, found);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   int holding = 0;
-  for (const LevelReport& report : reports) {
-    fmt::print("{}\n", rowOf(report, options));
-    holding += report.faults.empty();
+  for (const LevelReport& report : reports) holding += report.holds();
+  if (options.deep) {
+    printLevelTable(reports);
+    printLabTable(reports);
+  } else {
+    for (const LevelReport& report : reports) fmt::print("{}\n", rowOf(report));
   }
-  if (options.deep) printRandomTable(reports);
+  if (!options.csv.empty()) writeCsv(options.csv, reports);
   if (!options.sheets.empty()) drawSheets(reports, options);
   fmt::print("{:.0f} s of play in {:.1f} s on {} cores, {:.0f} times real time on each\n", gameSecondsPlayed,
              took.count(), options.width, gameSecondsPlayed / took.count() / options.width);

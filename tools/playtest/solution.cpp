@@ -55,21 +55,6 @@ void waitUntilTime(Player& player, double moment) {
   player.waitUntil([&] { return hasCome(moment) || decided(); }, std::max(0.0, moment - now()) + 1);
 }
 
-// The error of one tap: anywhere in a disc, and early or late.
-struct Slip {
-  engine::Vec2 aim{0};
-  double time = 0;
-};
-
-Slip drawSlip(const std::optional<Sloppiness>& sloppiness) {
-  if (!sloppiness) return {};
-  engine::Random& whim = *sloppiness->whim;
-  const float radius = sloppiness->aim * std::sqrt(whim.real(0, 1));
-  const float angle = whim.real(0, 2 * std::numbers::pi_v<float>);
-  const auto time = static_cast<float>(sloppiness->time);
-  return {.aim = radius * engine::Vec2{std::cos(angle), std::sin(angle)}, .time = whim.real(-time, time)};
-}
-
 }  // namespace
 
 Solution Solution::parse(std::string_view text, std::string_view fileName) {
@@ -176,47 +161,50 @@ void armCannon(Player& player) {
   expect(armed, "the cannon was never armed, with {} targets", scr_MC_Play::targetsLeft());
 }
 
+Slip drawSlip(engine::Random& whim, float aim, double time) {
+  // The square root spreads the taps evenly over the disc's area, not crowded at its middle.
+  const float radius = aim * std::sqrt(whim.real(0, 1));
+  const float angle = whim.real(0, 2 * std::numbers::pi_v<float>);
+  const auto most = static_cast<float>(time);
+  return {.aim = radius * engine::Vec2{std::cos(angle), std::sin(angle)}, .time = whim.real(-most, most)};
+}
+
 SolutionRun playSolution(Player& player, const Solution& solution,
                          const std::optional<Sloppiness>& sloppiness, std::optional<double> clockStart) {
   engine::world().random = engine::Random(solution.seed);
   armCannon(player);
   const std::vector<SolutionShot>& shots = solution.shots;
+  const auto slip = [&] {
+    return sloppiness ? drawSlip(*sloppiness->whim, sloppiness->aim, sloppiness->time) : Slip{};
+  };
 
   SolutionRun run;
-  std::size_t next = 0;
-  double due = clockStart.value_or(now()) + shots[0].time + drawSlip(sloppiness).time;
+  // When the exact player fires the next shot.
+  double due = clockStart.value_or(now()) + shots[0].time;
   // The later shots keep to the clock as if the first had gone when it was due.
   const double overdue = std::max(0.0, now() - due);
-  while (next < shots.size() && !decided()) {
-    waitUntilTime(player, due);
+  for (std::size_t next = 0; next < shots.size() && !decided(); ++next) {
+    const Slip error = slip();
+    const double meant = due + error.time;
+    waitUntilTime(player, meant);
     player.waitUntil([] { return cannonIsArmed() || decided(); });
     if (decided()) break;
-    const int targetsBefore = scr_MC_Play::targetsLeft();
-    shootAt(player, shots[next].aim + drawSlip(sloppiness).aim);
-    const double firedAt = now();
-    const double clockAt = firedAt - (run.shotsFired == 0 ? overdue : 0);
+    const double tappedAt = now();
+    shootAt(player, shots[next].aim + error.aim);
+    run.lastShotAt = now();
     ++run.shotsFired;
-
-    const bool last = next + 1 == shots.size();
-    if (last) {
-      player.waitUntil([&] { return decided() || (cannonIsArmed() && hasCome(firedAt + kLastShotWindow)); },
-                       kLastShotWindow + Player::kPatienceSeconds);
-    } else {
-      due = clockAt + shots[next + 1].time - shots[next].time + drawSlip(sloppiness).time;
-      waitUntilTime(player, due);
-    }
-    const bool killed = levelIsWon() || scr_MC_Play::targetsLeft() < targetsBefore;
-    run.kills.push_back(killed);
-
-    // A miss is repeated at once while a zombie is left beyond those that the later shots need.
-    const int laterShots = static_cast<int>(shots.size() - next - 1);
-    const bool repeat = sloppiness && !killed && sloppiness->kills.at(next) &&
-                        scr_CannonMove::TotalZombies > laterShots && !decided();
-    if (repeat) {
-      due = now();
-    } else {
-      ++next;
-    }
+    // The next shot is timed from when the exact player fired this one: at its moment, or when the cannon
+    // let it.
+    const bool heldUp = tappedAt > meant + 1.0 / engine::kTicksPerSecond;
+    const double exactTapAt = heldUp ? std::max(due, tappedAt) : due;
+    const double shift = sloppiness ? tappedAt - exactTapAt : 0;
+    const double clockAt = run.lastShotAt - shift - (next == 0 ? overdue : 0);
+    if (next + 1 < shots.size()) due = clockAt + shots[next + 1].time - shots[next].time;
+  }
+  if (run.shotsFired == solution.par()) {
+    player.waitUntil(
+        [&] { return decided() || (cannonIsArmed() && hasCome(run.lastShotAt + kLastShotWindow)); },
+        kLastShotWindow + Player::kPatienceSeconds);
   }
   run.won = levelIsWon();
   run.lost = levelIsLost();

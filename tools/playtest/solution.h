@@ -48,22 +48,26 @@ void shootAt(Player& player, engine::Vec2 aim);
 // until the cannon is armed. Raises an Error if it is not armed in time.
 void armCannon(Player& player);
 
-// A player who follows a solution with errors, and repeats a shot that should have killed and did not.
+// The error of one tap: anywhere in a disc of radius `aim`, evenly over its area, and up to `time` early or
+// late.
+struct Slip {
+  engine::Vec2 aim{0};
+  double time = 0;
+};
+Slip drawSlip(engine::Random& whim, float aim, double time);
+
+// A player who follows a solution with errors, and fires each shot once, hit or miss.
 struct Sloppiness {
   float aim = 0.15f;     // the most that a tap lands from its aim point, in world units
   double time = 0.1;     // the most that a shot is early or late, in seconds
   engine::Random* whim;  // draws the errors
-  // For each shot, whether it lowered the target count when played exactly: the shots to repeat on a miss.
-  std::vector<bool> kills;
 };
 
 struct SolutionRun {
   int shotsFired = 0;
   bool won = false;
   bool lost = false;
-  // For each shot played, whether the target count fell between its firing and the moment the next shot was
-  // due (for the last one, until the level was decided or kLastShotWindow passed).
-  std::vector<bool> kills;
+  double lastShotAt = 0;  // game time
 };
 
 inline constexpr double kLastShotWindow = 6;
@@ -74,8 +78,9 @@ inline constexpr double kSetUpSeconds = 1.1;
 
 // Plays the shots of a level just begun, after seeding the game's random numbers, timed from the moment the
 // cannon is armed or from `clockStart` if that is given. A first shot already overdue then goes at once,
-// and the later ones keep to the clock. It stops early once the level is decided, and returns without
-// waiting for that after the last shot.
+// and the later ones keep to the clock. A sloppy shot is early or late by its own error, from the moment that
+// the exact player would have fired it. It stops early once the level is decided; after the last shot
+// it waits until then, or until kLastShotWindow has passed with the cannon armed.
 SolutionRun playSolution(Player& player, const Solution& solution,
                          const std::optional<Sloppiness>& sloppiness = std::nullopt,
                          std::optional<double> clockStart = std::nullopt);

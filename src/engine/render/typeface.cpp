@@ -1,8 +1,10 @@
 #include "engine/render/typeface.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 #include <memory>
@@ -15,13 +17,34 @@ namespace {
 
 constexpr int kMeasuringEm = 256;
 
-struct FontFile {
-  const char* path;
+struct Face {
+  const char* family;
+  int weight;
   const char* package;
 };
-constexpr FontFile kHeadingFile{"/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf",
-                                "fonts-league-spartan"};
-constexpr FontFile kBodyFile{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand"};
+constexpr Face kHeading{"League Spartan", FC_WEIGHT_BLACK, "fonts-league-spartan"};
+constexpr Face kBody{"Quicksand", FC_WEIGHT_BOLD, "fonts-quicksand"};
+
+// The file of the face, wherever the system keeps it. Fontconfig always offers something; a face of
+// another family would not fit the boxes that the layouts were made for.
+std::string fileOf(const Face& face) {
+  std::unique_ptr<FcPattern, void (*)(FcPattern*)> wanted(FcPatternCreate(), FcPatternDestroy);
+  FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family));
+  FcPatternAddInteger(wanted.get(), FC_WEIGHT, face.weight);
+  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  FcResult result = FcResultNoMatch;
+  std::unique_ptr<FcPattern, void (*)(FcPattern*)> found(FcFontMatch(nullptr, wanted.get(), &result),
+                                                         FcPatternDestroy);
+  FcChar8* family = nullptr;
+  FcChar8* file = nullptr;
+  if (!found || FcPatternGetString(found.get(), FC_FAMILY, 0, &family) != FcResultMatch ||
+      FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(face.family)) != 0 ||
+      FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) {
+    throw Error("cannot find the font {}: install the package {}", face.family, face.package);
+  }
+  return reinterpret_cast<const char*>(file);
+}
 
 // Each size and outline stays open, as changing either would empty the font's cache of glyphs.
 class OpenFonts {
@@ -30,14 +53,16 @@ class OpenFonts {
   ~OpenFonts() {
     for (const auto& [key, font] : fonts_) TTF_CloseFont(font);
     TTF_Quit();
+    FcFini();  // else its configuration counts as leaked
   }
 
   TTF_Font* get(Font font, int pixelsPerEm, int outline) {
     TTF_Font*& open = fonts_[{font, pixelsPerEm, outline}];
     if (open) return open;
-    const FontFile& file = font == Font::Heading ? kHeadingFile : kBodyFile;
-    open = TTF_OpenFont(file.path, pixelsPerEm);
-    if (!open) throw Error("cannot read the font {}: install the package {}", file.path, file.package);
+    std::string& file = files_[font == Font::Heading ? 0 : 1];
+    if (file.empty()) file = fileOf(font == Font::Heading ? kHeading : kBody);
+    open = TTF_OpenFont(file.c_str(), pixelsPerEm);
+    if (!open) throw Error("cannot read the font {}: {}", file, TTF_GetError());
     TTF_SetFontHinting(open, TTF_HINTING_NONE);
     TTF_SetFontOutline(open, outline);
     return open;
@@ -45,6 +70,7 @@ class OpenFonts {
 
  private:
   std::map<std::tuple<Font, int, int>, TTF_Font*> fonts_;
+  std::array<std::string, 2> files_;  // found on first use
 };
 
 TTF_Font* open(Font font, int pixelsPerEm, int outline = 0) {

@@ -73,7 +73,8 @@ class scr_Arrow : public Behaviour {
     stab(kill);
     if (!arrowGenerator_ || arrowGenerator_->zombiCount != 0) {
       scoreLaterKill(kill.part->position());
-      send(kill.zombie, "destroyBall", 1);
+      // A body that a gear has crushed has no zombie behaviour left, and goes by itself.
+      sendOptional(kill.zombie, "destroyBall", 1);
       return;
     }
     firstKill(kill);

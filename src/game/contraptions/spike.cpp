@@ -62,7 +62,8 @@ void scr_Stick::onContact(const Contact& contact) {
   stab(kill);
   if (armed()) return start(firstKill(kill));
   scoreLaterKill(kill.part->position());
-  send(kill.zombie, "destroyBall", 1);
+  // A body that a gear has crushed has no zombie behaviour left, and goes by itself.
+  sendOptional(kill.zombie, "destroyBall", 1);
 }
 
 void scr_Stick::stab(const Kill& kill) {

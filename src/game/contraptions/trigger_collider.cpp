@@ -41,21 +41,9 @@ const ImpalerKind* impalerNamed(std::string_view trigger) {
   return nullptr;
 }
 
-// Puts a sickle body's balance point 0.3 behind its origin, for a sickle drawn with its blade ahead.
-class scr_sickle : public Behaviour {
- public:
-  void onStart() override {
-    if (const Ref<Body> body = owner().body()) body->centreOfMass = kSickleBalance;
-  }
-
- private:
-  static constexpr Vec2 kSickleBalance{-0.3f, 0};
-};
-
 }  // namespace
 
 REGISTER_COMPONENT(scr_trigger_collider);
-REGISTER_COMPONENT(scr_sickle);
 
 void scr_trigger_collider::onStart() {
   TargetWeapon::onStart();
@@ -84,7 +72,8 @@ Routine scr_trigger_collider::impalingRoutine(Kill kill) {
     co_return;
   }
   scoreLaterKill(kill.part->position());
-  send(kill.zombie, "destroyBall", 1);
+  // A body that a gear has crushed has no zombie behaviour left, and goes by itself.
+  sendOptional(kill.zombie, "destroyBall", 1);
 }
 
 void scr_trigger_collider::impaleZombie(const Kill& kill) {

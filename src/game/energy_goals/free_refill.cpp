@@ -30,7 +30,7 @@ void k_ReloadFreeEnergyScript::onStart() { fillEnergyUnstored(); }
 
 Routine k_ReloadFreeEnergyScript::refill() {
   s_menu_scroll::do_click = 0;
-  changeBalance(Currency::Energy, s_mainCamera::FullEnergy);
+  fillEnergy();
   prefs::ReloadEnergy.set("reloaded");
   refreshCounters();
   closePopup(object(), kStacked);

@@ -18,6 +18,7 @@
 #include "game/shops/coin_shop.h"
 #include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
+#include "game/social/store_links.h"
 #include "game/ui/alert.h"
 #include "game/ui/buttons.h"
 #include "game/ui/screens.h"
@@ -146,6 +147,7 @@ Routine Scroller::onGo_click(ObjectRef row) {
       co_await callEpisodScreen();
       // The maker's other games are where that goal is done.
       if (key == "gameDownload" && s_mainCamera::isInternetAvailable()) {
+        if (storeMissing(SocialHandler::MoreAppsUrl)) co_return openConnectionNoteOverMenu();
         platform::device().links().open(SocialHandler::MoreAppsUrl);
       }
       co_return;
@@ -184,7 +186,7 @@ Routine Scroller::leaveForMenus() {
     co_await seconds(0.3);
   }
   hideMenuScreens();
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
 }
 
 Routine Scroller::callEpisodScreen() {

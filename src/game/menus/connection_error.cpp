@@ -4,6 +4,7 @@
 #include "game/shell/menu_hub.h"
 #include "game/shops/coin_shop.h"
 #include "game/social/social_handler.h"
+#include "game/social/store_links.h"
 #include "game/ui/screens.h"
 
 namespace game {
@@ -13,6 +14,12 @@ constexpr float kSlide = 0.3f;
 constexpr float kLocalizedScale = 1.3f;
 
 }  // namespace
+
+void openConnectionNoteOverMenu() {
+  s_menu_scroll::do_click = 1;
+  ShopDetails_Weapon::last_Screen.clear();
+  openAlert<s_connectionError>();
+}
 
 s_connectionError::s_connectionError() {
   // OK answers as soon as it is touched.
@@ -31,7 +38,8 @@ Routine s_connectionError::appear() {
     if (shopContainer()->childCount() > 0) send(mainCamera(), "ClosePopUps", shopContainer()->childAt(0));
   }
   co_await seconds(kSlide);
-  show("Connection Error!", "There Is A Problem Connecting\n To The Internet.");
+  const auto [title, message] = connectionNoteText();
+  show(title, message);
   child("btn_ok")->sprite()->show("buy-btn");
   moveTo(object(), {.x = 0}, linear(kSlide));
   co_await seconds(kSlide);

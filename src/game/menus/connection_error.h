@@ -16,6 +16,9 @@ class s_connectionError : public Alert {
   Routine touch_handler();
 };
 
+// The note over the menus, whose OK gives them their taps back.
+void openConnectionNoteOverMenu();
+
 // Removes its object `time` seconds after each activation.
 class s_destroyObject : public Behaviour {
  public:

@@ -19,7 +19,7 @@ Routine runEnergyCountdown() {
   const ObjectRef time = button->child("text_energy_time");
   const ObjectRef count = button->child("text_energy");
   if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
-    capEnergy(/*store=*/true);
+    storeEnergy();
     setText(time, "");
     setAmount(count, s_mainCamera::energy);
     send(mainCamera(), "update_Data");

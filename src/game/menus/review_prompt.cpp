@@ -1,11 +1,14 @@
 #include "game/menus/review_prompt.h"
 
+#include "game/menus/connection_error.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/prompt_handover.h"
 #include "game/play/level_controller.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/social/social_handler.h"
+#include "game/social/store_links.h"
 
 namespace game {
 
@@ -18,6 +21,12 @@ constexpr std::string_view kFeedbackTemplate = "prefab/p_feedbackPopup";
 Routine openFeedback() {
   co_await seconds(kStacked);
   openPopup(kFeedbackTemplate, kStacked);
+}
+
+// Once the prompt is gone.
+Routine noteOverMenu() {
+  co_await seconds(kCloseOrdinary);
+  openConnectionNoteOverMenu();
 }
 
 }  // namespace
@@ -38,9 +47,11 @@ Routine s_reviewGame::rate() {
   prefs::DoneReview.set(1);
   co_await seconds(0.5);
   s_mainCamera::increase_count = 0;
+  const bool noStore = !inLevel() && storeMissing(SocialHandler::RateUrl);
   menuHub()->OpenApplicationReviewPageNew();
   if (inLevel()) co_return leavePromptInLevel(object(), kStacked, kStacked, kStacked);
   closePopup(object(), kCloseOrdinary);
+  if (noStore) menuHub()->start(noteOverMenu());
 }
 
 Routine s_reviewGame::decline() {

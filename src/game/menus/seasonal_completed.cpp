@@ -4,6 +4,8 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/social/social_handler.h"
+#include "game/social/store_links.h"
 #include "game/ui/screens.h"
 
 namespace game {
@@ -69,7 +71,7 @@ Routine s_halloweenCompleted::appear() {
 }
 
 Routine s_halloweenCompleted::rate() {
-  if (!s_mainCamera::isInternetAvailable()) {
+  if (!s_mainCamera::isInternetAvailable() || storeMissing(SocialHandler::RateUrl)) {
     closePopup(object(), kStacked);
     menuHub()->start(openConnectionNote());
     co_return;
@@ -95,7 +97,8 @@ s_halloweenConnectionError::s_halloweenConnectionError() {
 }
 
 void s_halloweenConnectionError::onCreate() {
-  show("Connection Error!", "There Is A Problem Connecting\n To The Internet.");
+  const auto [title, message] = connectionNoteText();
+  show(title, message);
   child("btn_ok")->sprite()->show("buy-btn");
 }
 

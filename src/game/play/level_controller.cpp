@@ -116,7 +116,7 @@ void scr_MC_Play::setBackGrounds() {
   showBackdrop(levelHud()->child("top"), fmt::format("gameplay_material/m_episod_top_{}", lab), kStripHeight);
 }
 
-void scr_MC_Play::updateData() { saveBalances(); }
+void scr_MC_Play::updateData() { storeBalances(); }
 
 ObjectRef levelHud() { return sceneObject("main/gameplay_top"); }
 

@@ -210,7 +210,7 @@ Routine s_levelPower::SetTimer() {
   const ObjectRef countdown = buttons->child("btn_energy/text_energy_time");
   setAmount(energy, s_mainCamera::energy);
   if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
-    capEnergy(/*store=*/true);
+    storeEnergy();
     setText(countdown, "");
     co_return;
   }

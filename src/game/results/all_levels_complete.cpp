@@ -20,6 +20,7 @@
 #include "game/social/login_notes.h"
 #include "game/social/social_data.h"
 #include "game/social/social_handler.h"
+#include "game/social/store_links.h"
 #include "game/ui/labels.h"
 #include "platform/device.h"
 
@@ -87,10 +88,7 @@ Routine s_allLevelComplete::open() {
   scr_MC_Play::markWon();
   endRunOfLosses();
   star_val = starsByPercent(scoreOfWin_, scr_MC_Play::maxScore, kPercentForThreeStars);
-  if (star_val >= 2 && s_mainCamera::energy < s_mainCamera::FullEnergy) {
-    changeBalance(Currency::Energy, 1);
-    if (s_mainCamera::energy == s_mainCamera::FullEnergy) s_mainCamera::ReadSavedTime();
-  }
+  if (star_val >= 2) giveBackEnergyPoint();
   hideBadge(child("FB_Share_Score"));
   settleResults();
   text_assign();
@@ -165,7 +163,7 @@ Routine s_allLevelComplete::OnClose() {
   allow_click = false;
   clearLevel();
   co_await seconds(0.6);
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   co_await seconds(0.5);
   leaveToLevelGrid(object());
 }
@@ -177,14 +175,14 @@ Routine s_allLevelComplete::onMenuClick() {
   co_await seconds(0.6);
   clearLevel();
   co_await seconds(0.5);
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   co_await seconds(0.5);
   s_menu::episod_rays = true;
   leaveToLabMap(object());
 }
 
 Routine s_allLevelComplete::rate() {
-  if (!s_mainCamera::isInternetAvailable()) {
+  if (!s_mainCamera::isInternetAvailable() || storeMissing(SocialHandler::RateUrl)) {
     co_await stepAsideForAlert(object(), "allLevelCompleted");
     co_return;
   }

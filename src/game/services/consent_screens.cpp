@@ -43,7 +43,12 @@ Ref<Screen> screenOf(ObjectRef object) {
 
 void openPrivacyPage(std::string_view fragment) {
   const std::string& host = platform::device().settings().webHost;
-  platform::device().links().open(fmt::format("https://{}/privacypolicy.html{}", host, fragment));
+  platform::Links& links = platform::device().links();
+  if (host.empty()) {
+    links.openShippedPage(fragment == "#terms/" ? "terms" : "privacy");
+  } else {
+    links.open(fmt::format("https://{}/privacypolicy.html{}", host, fragment));
+  }
 }
 
 ConsentPopup::ConsentPopup() { rayLength = kConsentRay; }

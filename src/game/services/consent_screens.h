@@ -19,7 +19,8 @@ class ConsentPopup : public Popup {
   void actAfter(float delay, std::function<void()> action);
 };
 
-// Opens the maker's privacy page at "#privacy/" or "#terms/". Without a configured host nothing opens.
+// Opens the maker's privacy page at "#privacy/" or "#terms/". Without a configured host, the game's own
+// privacy policy or terms open from the installed files instead.
 void openPrivacyPage(std::string_view fragment);
 
 // The first-run question about personalised ads, for a player in the European Union.

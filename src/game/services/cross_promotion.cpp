@@ -13,6 +13,7 @@
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/social/social_handler.h"
+#include "game/social/store_links.h"
 #include "game/ui/alert.h"
 #include "game/ui/screens.h"
 #include "platform/device.h"
@@ -210,7 +211,13 @@ Routine SpotAdsPopup::touch_handler(ObjectRef button) {
     const std::string parent = button->parent()->name();
     const auto row = std::ranges::find(kPromoted, parent, &Promoted::child);
     const auto* game = row == std::end(kPromoted) ? nullptr : SpotAdsManager::Instance->find(row->name);
-    if (game) platform::device().links().open(fmt::format("{}{}", kStoreLink, game->GooglePackageName));
+    const std::string link = game ? fmt::format("{}{}", kStoreLink, game->GooglePackageName) : "";
+    if (game && storeMissing(link)) {
+      closePopup(object(), kCloseOrdinary);
+      co_await seconds(0.5);
+      co_return openConnectionNoteOverMenu();
+    }
+    if (game) platform::device().links().open(link);
   }
   closePopup(object(), kCloseOrdinary);
   co_await seconds(0.5);
@@ -230,7 +237,7 @@ void B_MoreAppsVerification::onEnable() {
 }
 
 Routine B_MoreAppsVerification::yes() {
-  if (!s_mainCamera::isInternetAvailable()) {
+  if (!s_mainCamera::isInternetAvailable() || storeMissing(SocialHandler::MoreAppsUrl)) {
     // The note's OK gives the taps back by "setBool".
     ShopDetails_Weapon::last_Screen = "MoreAppsVerification";
     openAlert<s_connectionError>(kStacked);

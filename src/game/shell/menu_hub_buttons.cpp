@@ -20,6 +20,7 @@
 #include "game/shops/coin_shop.h"
 #include "game/shops/zombie_shop_alert.h"
 #include "game/social/social_handler.h"
+#include "game/social/store_links.h"
 #include "game/ui/screens.h"
 #include "platform/device.h"
 
@@ -33,11 +34,7 @@ void press(ObjectRef button, std::string_view sound = "MainButton") {
   playSound(sound);
 }
 
-void showConnectionError() {
-  s_menu_scroll::do_click = 1;
-  ShopDetails_Weapon::last_Screen.clear();
-  openAlert<s_connectionError>();
-}
+void showConnectionError() { openConnectionNoteOverMenu(); }
 
 template <int page>
 Routine tapCounter(ObjectRef button) {
@@ -99,7 +96,9 @@ Routine tapSettings(ObjectRef button) {
 Routine tapRate(ObjectRef button) {
   press(button);
   co_await seconds(0.5);
-  if (!s_mainCamera::isInternetAvailable()) co_return showConnectionError();
+  if (!s_mainCamera::isInternetAvailable() || storeMissing(SocialHandler::RateUrl)) {
+    co_return showConnectionError();
+  }
   s_mainCamera::increase_count = 0;
   menuHub()->OpenApplicationReviewPageNew();
   prefs::DoneReview.set(1);

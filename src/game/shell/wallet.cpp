@@ -35,6 +35,35 @@ void changeBalance(Currency currency, int amount) {
   refreshCounters();
 }
 
+void fillEnergy() { changeBalance(Currency::Energy, s_mainCamera::FullEnergy); }
+
+void giveBackEnergyPoint() {
+  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) return;
+  changeBalance(Currency::Energy, 1);
+  if (s_mainCamera::energy == s_mainCamera::FullEnergy) s_mainCamera::ReadSavedTime();
+}
+
+void fillEnergyUnstored() { s_mainCamera::energy = s_mainCamera::FullEnergy; }
+
+void capEnergy() { s_mainCamera::energy = std::clamp(s_mainCamera::energy, 0, s_mainCamera::FullEnergy); }
+
+void storeEnergy() {
+  capEnergy();
+  prefs::TotalEnergy.set(s_mainCamera::energy);
+}
+
+void storeBalances() {
+  storeEnergy();
+  prefs::TotalCoins.set(s_mainCamera::Coins);
+  prefs::TotalGems.set(s_mainCamera::Gems);
+}
+
+void reloadBalances() {
+  s_mainCamera::energy = prefs::TotalEnergy.get(s_mainCamera::energy);
+  s_mainCamera::Coins = prefs::TotalCoins.get(s_mainCamera::Coins);
+  s_mainCamera::Gems = prefs::TotalGems.get(s_mainCamera::Gems);
+}
+
 void earn(Currency currency, int amount) {
   changeBalance(currency, amount);
   if (currency == Currency::Coins) send(mainCamera(), "collectCoins", amount);
@@ -49,30 +78,6 @@ void spend(Currency currency, int amount) {
 void raiseBalanceTo(Currency currency, float amount) {
   if (amount > money(currency)) setMoney(currency, amount);
 }
-
-void capEnergy(bool store) {
-  s_mainCamera::energy = std::min(s_mainCamera::energy, s_mainCamera::FullEnergy);
-  if (store) prefs::TotalEnergy.set(s_mainCamera::energy);
-}
-
-void saveBalances() {
-  s_mainCamera::energy = std::clamp(s_mainCamera::energy, 0, s_mainCamera::FullEnergy);
-  storeBalances();
-}
-
-void storeBalances() {
-  prefs::TotalEnergy.set(s_mainCamera::energy);
-  prefs::TotalCoins.set(s_mainCamera::Coins);
-  prefs::TotalGems.set(s_mainCamera::Gems);
-}
-
-void reloadBalances() {
-  s_mainCamera::energy = prefs::TotalEnergy.get(s_mainCamera::energy);
-  s_mainCamera::Coins = prefs::TotalCoins.get(s_mainCamera::Coins);
-  s_mainCamera::Gems = prefs::TotalGems.get(s_mainCamera::Gems);
-}
-
-void fillEnergyUnstored() { s_mainCamera::energy = s_mainCamera::FullEnergy; }
 
 void refreshCounters() { sendOptional(mainCamera(), inLevel() ? "updateData" : "update_Data"); }
 

@@ -16,18 +16,23 @@ void changeBalance(Currency currency, int amount);
 void earn(Currency currency, int amount);
 void spend(Currency currency, int amount);
 
-// For coins or gems from a backup, which never lowers a balance and counts for no goal.
-void raiseBalanceTo(Currency currency, float amount);
-
-// Energy that the clock or a stored value left above full comes back to full, and is stored when asked.
-void capEnergy(bool store);
-// The in-level save: energy kept within 0 and full, and the three balances stored.
-void saveBalances();
-// As they stand in memory, when the app is put away; and back from the store when it returns.
+// Energy to full, as every refill gives it.
+void fillEnergy();
+// A point back for a win, when the bar has room. The refill clock's stamp moves to the moment the bar fills.
+void giveBackEnergyPoint();
+// Energy to full in memory alone, as the free refill's offer shows it before its OK stores it.
+void fillEnergyUnstored();
+// An energy outside its bounds, as an old backup may hold, comes back within them, in memory. Neither this
+// nor the two below refreshes a counter, so that the counters' own handlers may call them.
+void capEnergy();
+// The same, and stored.
+void storeEnergy();
+// Stores all three balances as they stand, energy within its bounds; and takes them back from the store.
 void storeBalances();
 void reloadBalances();
-// The free refill shows a full bar from its opening, in memory only; the player's OK stores it.
-void fillEnergyUnstored();
+
+// For coins or gems from a backup, which never lowers a balance and counts for no goal.
+void raiseBalanceTo(Currency currency, float amount);
 
 // Of the level's HUD or of the menus, whichever is live.
 void refreshCounters();

@@ -6,6 +6,7 @@
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/shop_returns.h"
+#include "game/social/store_links.h"
 #include "game/ui/screens.h"
 
 namespace game {
@@ -39,7 +40,8 @@ Routine s_closeZombieShop::opening() {
   }
   co_await seconds(kShowDelay);
   if (isConnectionError()) {
-    show("Connection Error!", "There Is A Problem Connecting\n To The Internet.");
+    const auto [title, message] = connectionNoteText();
+    show(title, message);
   } else {
     show("Oops!", "Please Beat Additional Levels\nTo Unlock Zombie Pack.");
   }

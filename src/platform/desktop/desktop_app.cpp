@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/audio/audio_system.h"
+#include "engine/render/typeface.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/window.h"
 #include "platform/fatal.h"
@@ -39,6 +40,8 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     settings = loadSettings(argc, argv);
     if (!settings) return EXIT_SUCCESS;
 
+    // Without its faces the game would run with no text at all.
+    for (const engine::Font font : {engine::Font::Heading, engine::Font::Body}) engine::capHeightOf(font);
     DesktopDevice device(*settings);
     Window window(*settings);
     const auto [width, height] = window.sizeAtLaunch();
@@ -46,6 +49,7 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     session.world().audio().openDevice();
     launch();
     window.run(session);
+    rememberWindow(window.windowedSize(), window.fullscreen());
     if (!gaveUp()) return EXIT_SUCCESS;
     tellPlayer(reasonForGivingUp(), settings->dataFolder);
     return EXIT_FAILURE;

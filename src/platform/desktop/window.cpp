@@ -56,6 +56,7 @@ Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const Settings& settings)
     : sizeAtLaunch_(launchSize(settings)),
+      windowedSize_(settings.size),
       window_(createWindow(settings), SDL_DestroyWindow),
       output_(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
       renderer_(output_.get()) {
@@ -96,6 +97,9 @@ void Window::handle(const SDL_Event& event, Session& session) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: session.resume(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (!fullscreen()) windowedSize_ = {event.window.data1, event.window.data2};
+          break;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -132,9 +136,10 @@ engine::Vec2 Window::screenPoint(int x, int y) const {
   return engine::Renderer::toScreenPoint(engine::camera(), {x, y}, {width, height});
 }
 
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
 void Window::toggleFullscreen() {
-  const bool fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace platform

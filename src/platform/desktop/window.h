@@ -22,6 +22,10 @@ class Window {
   // Returns when the session is over.
   void run(Session& session);
 
+  // As the player left it, for the next launch: the size it has out of full screen, and whether it is in it.
+  ScreenSize windowedSize() const { return windowedSize_; }
+  bool fullscreen() const;
+
  private:
   struct Video {
     Video();
@@ -35,6 +39,7 @@ class Window {
 
   Video video_;
   ScreenSize sizeAtLaunch_;
+  ScreenSize windowedSize_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> output_;
   engine::Renderer renderer_;

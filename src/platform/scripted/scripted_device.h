@@ -41,6 +41,7 @@ struct ScriptedNetwork : Network {
 
 struct ScriptedLinks : Links {
   using Links::Links;
+  using Links::setWebHost;
 
   std::vector<std::string> opened;
 
@@ -81,6 +82,11 @@ class ScriptedDevice : public Device {
   ScriptedLinks& links() override { return links_; }
   SystemInfo& system() override { return system_; }
   void advance() override { clock_.advance(); }
+
+  void setWebHost(const std::string& host) {
+    changeSettings().webHost = host;
+    links_.setWebHost(host);
+  }
 
  private:
   ScriptedAds ads_{settings().interstitials};

@@ -70,6 +70,15 @@ TEST_F(WeaponRules, ALaterZombieLeavesASpikeAndTheFirstStays) {
   EXPECT_FALSE(second);
 }
 
+// What is left of a body that a gear crushed has no zombie behaviour, and a spent spike lets it be.
+TEST_F(WeaponRules, ASpentSpikeTakesACrushedBodyWithoutAskingItToGo) {
+  buildPinned("p_BoxSpike");
+  ASSERT_TRUE(waitForDeath(drop(1, kAbove)));
+  const ObjectRef crushed = drop(3, kAbove);
+  destroy(crushed->get<game::scr_Zombi>());
+  ASSERT_TRUE(waitForDeath(crushed));
+}
+
 TEST_F(WeaponRules, TypeGoalsWantThatTypeOfABladeAndAtLeastThatOfASpike) {
   for (const auto& [weapon, progress] : {std::pair{"p_Saw", "GP_KT3=1"}, {"p_Spike", "GP_KT2=1 GP_KT3=1"}}) {
     buildPinned(weapon);

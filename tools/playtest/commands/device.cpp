@@ -24,6 +24,8 @@ void setCountry(Stage& stage, const Arguments& arguments) {
   stage.device().system().country = platform::SystemInfo::countryFrom(arguments.text(0));
 }
 
+void dropWebHost(Stage& stage, const Arguments&) { stage.device().setWebHost(""); }
+
 void moveClock(Stage& stage, const Arguments& arguments) {
   const std::string_view text = arguments.text(0);
   const std::optional<int> seconds = engine::parseInt(text.substr(text.starts_with('+') ? 1 : 0));
@@ -61,6 +63,7 @@ const CommandTable kCommands{
     {"device video broken", setVideo<Video::Broken>, Command::Kind::DeviceSetting},
     {"device video card", setVideo<Video::Card>, Command::Kind::DeviceSetting},
     {"device interstitials", allowInterstitials, Command::Kind::DeviceSetting},
+    {"device no web host", dropWebHost, Command::Kind::DeviceSetting},
     {"clock +SECONDS", moveClock},
     {"expect link TEXT", expectLink},
     {"expect feedback TEXT", expectFeedback},
