@@ -32,6 +32,10 @@ constexpr std::array ac_CommonSounds{
     "Zombie Scream/ZombieGirlKill-Gore",
 };
 
+// The running level's outcome and its zombiTarget; see scr_MC_Play::outcome.
+scr_MC_Play::Outcome s_outcome = scr_MC_Play::Outcome::kPlaying;
+int s_zombiTarget = 0;
+
 // A shade wider than the view, so that no edge shows.
 constexpr float kBackdropWidthPerAspect = 18.3f / 1.775f;
 constexpr float kStripHeight = 1.3f;
@@ -73,31 +77,35 @@ void scr_MC_Play::onDestroy() {
   newScore = maxScore = 0;
 }
 
+scr_MC_Play::Outcome scr_MC_Play::outcome() { return s_outcome; }
+
+int scr_MC_Play::targetsLeft() { return s_outcome == Outcome::kPlaying ? s_zombiTarget : 0; }
+
 void scr_MC_Play::clearOutcome() {
-  outcome_ = Outcome::kPlaying;
-  zombiTarget_ = 0;
+  s_outcome = Outcome::kPlaying;
+  s_zombiTarget = 0;
 }
 
 void scr_MC_Play::countTarget() {
-  if (outcome_ == Outcome::kPlaying) ++zombiTarget_;
+  if (s_outcome == Outcome::kPlaying) ++s_zombiTarget;
 }
 
 void scr_MC_Play::uncountTarget() {
-  if (outcome_ == Outcome::kPlaying && zombiTarget_ > 0) --zombiTarget_;
+  if (s_outcome == Outcome::kPlaying && s_zombiTarget > 0) --s_zombiTarget;
 }
 
 void scr_MC_Play::lowerTarget() {
   if (!targetsRemain()) return;
-  if (--zombiTarget_ == 0) outcome_ = Outcome::kWon;
+  if (--s_zombiTarget == 0) s_outcome = Outcome::kWon;
   refreshTargetText();
 }
 
 void scr_MC_Play::markWon() {
-  outcome_ = Outcome::kWon;
-  zombiTarget_ = 0;
+  s_outcome = Outcome::kWon;
+  s_zombiTarget = 0;
 }
 
-void scr_MC_Play::markLost() { outcome_ = Outcome::kLost; }
+void scr_MC_Play::markLost() { s_outcome = Outcome::kLost; }
 
 void scr_MC_Play::playCommonSounds(CommonSound sound, float volume) {
   if (targetsRemain() && audioSource) audioSource->playOnce(clipOf(sound), volume);

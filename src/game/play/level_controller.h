@@ -55,12 +55,13 @@ class scr_MC_Play : public Behaviour {
   // How the running level stands, and zombiTarget: the targets that have yet to kill while it is played.
   // Only the calls below change them; each keeps the HUD's targets text in step.
   enum class Outcome { kPlaying, kWon, kLost };
-  static Outcome outcome() { return outcome_; }
-  static bool levelWon() { return outcome_ == Outcome::kWon; }
-  static bool levelLost() { return outcome_ == Outcome::kLost; }
+  static Outcome outcome();
+  static bool levelWon() { return outcome() == Outcome::kWon; }
+  static bool levelLost() { return outcome() == Outcome::kLost; }
   // Playing, with a target still to kill: what firing, pausing and the offers ask.
-  static bool targetsRemain() { return outcome_ == Outcome::kPlaying && zombiTarget_ > 0; }
-  static int targetsLeft() { return outcome_ == Outcome::kPlaying ? zombiTarget_ : 0; }
+  static bool targetsRemain() { return targetsLeft() > 0; }
+  // 0 once the level is decided.
+  static int targetsLeft();
   // Undecided with no target: before a build, and once a level is left.
   static void clearOutcome();
   // A target that starts; one that turns out to be scenery takes itself off again.
@@ -81,9 +82,6 @@ class scr_MC_Play : public Behaviour {
   static void skipBonusPhase();
 
  private:
-  static inline Outcome outcome_ = Outcome::kPlaying;
-  static inline int zombiTarget_ = 0;
-
   static Routine levelComplete();
   void init_gameplay();
   void setBackGrounds();
