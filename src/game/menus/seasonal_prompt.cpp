@@ -134,7 +134,7 @@ Routine LabUnlock::onYesClick() {
 
 // From the finished game to the seasonal lab's levels.
 Routine LabUnlock::onUnlockhalloween() {
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::clearOutcome();
   scr_MC_Play::newScore = 0;
   scr_MC_Play::maxScore = 0;
   s_menu::episod_no = labOf(currentLevel());

@@ -46,10 +46,12 @@ double levelBuiltAt() { return s_builtAt; }
 
 void clearLevel() {
   mainCamera()->get<ReadFullLevel>()->stopAll();
+  scr_MC_Play::stopLevelCompletion();
   world().objects().forEach([](Object& object) {
     if (object.get<GamePlayObject>()) destroy(ObjectRef(&object));
   });
-  scr_MC_Play::zombiTarget = scr_MC_Play::newScore = scr_MC_Play::maxScore = 0;
+  scr_MC_Play::clearOutcome();
+  scr_MC_Play::newScore = scr_MC_Play::maxScore = 0;
   scr_MC_Play::level_complete_called = scr_MC_Play::kNotWon;
 }
 

@@ -85,7 +85,7 @@ Routine s_allLevelComplete::open() {
   scr_CannonMove::allowTouch = 0;
   co_await seconds(1.5);
 
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::markWon();
   endRunOfLosses();
   star_val = starsByPercent(scoreOfWin_, scr_MC_Play::maxScore, kPercentForThreeStars);
   if (star_val >= 2) giveBackEnergyPoint();

@@ -131,7 +131,7 @@ Routine s_excellentAfterfirstreload::refillAndReturn() {
     co_await seconds(kStacked);
     s_levelPower::level_power_flag = true;
     openPowerScreen(kStacked);
-    if (scr_MC_Play::zombiTarget > 0 && inLevel()) clearLevel();
+    if (scr_MC_Play::targetsRemain() && inLevel()) clearLevel();
   }
   refreshCounters();
 }

@@ -75,7 +75,7 @@ Routine k_EffortPopUpScreenScript::OnOk() {
   fillEnergy();
   // The level behind is over: the power screen begins it anew.
   if (inLevel()) clearLevel();
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::clearOutcome();
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
   prefs::last_played_level.set(currentLevel());
   closePopup(object(), kStacked);

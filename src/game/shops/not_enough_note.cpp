@@ -133,7 +133,7 @@ Routine s_notEnoughNote::closeNote() {
     // As the shop's way back with no target would: the level goes on, or is lost if it was meanwhile.
     ShopDetails_Weapon::last_Screen.clear();
     closePopup(object(), kCloseOrdinary);
-    if (scr_MC_Play::zombiTarget < 0) {
+    if (scr_MC_Play::levelLost()) {
       instantiate("prefab/level_failed");
     } else {
       resumeLevel();

@@ -125,7 +125,7 @@ Routine packForLevel(ObjectRef popup) {
 
 Routine backToLevel(ObjectRef popup) {
   refreshCounters();
-  const bool resumes = scr_MC_Play::zombiTarget > 0;
+  const bool resumes = scr_MC_Play::targetsRemain();
   co_await returnToLevel(popup);
   if (resumes) sendOptional(mainCamera(), "checkForInappPower");
 }

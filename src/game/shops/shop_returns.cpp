@@ -34,16 +34,15 @@ void slideInPanel(ObjectRef panel, float depth) {
 }  // namespace
 
 Routine returnToLevel(ObjectRef leaving) {
-  const int targets = scr_MC_Play::zombiTarget;
   // Out of zombies, the level is not lost while its rescue offer still waits for the player.
-  if (targets >= 1 && (scr_CannonMove::hasZombiesLeft() || openRescueOffer())) {
+  if (scr_MC_Play::targetsRemain() && (scr_CannonMove::hasZombiesLeft() || openRescueOffer())) {
     closeIfThere(leaving, kCloseOrdinary);
     co_await seconds(kCloseOrdinary);
     // Frozen by whoever opened the shop; a level that is not frozen is left as it is.
     resumeLevel();
     // An empty cannon waits for the zombies that the open offer may grant.
     if (!scr_CannonMove::hasZombiesLeft()) lockCannon();
-  } else if (targets != 0) {
+  } else if (scr_MC_Play::levelLost()) {
     closeIfThere(leaving, kStacked);
     co_await seconds(kStacked);
     scr_MC_Play::Pause_active = scr_MC_Play::kRunning;

@@ -98,7 +98,7 @@ void FreeRefillPopup::onUpdate() {
 }
 
 bool FreeRefillPopup::levelHasGone() const {
-  return !cannon_ || !inLevel() || scr_MC_Play::zombiTarget < 1 ||
+  return !cannon_ || !inLevel() || !scr_MC_Play::targetsRemain() ||
          scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon;
 }
 

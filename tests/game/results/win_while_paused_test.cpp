@@ -10,26 +10,20 @@
 namespace game {
 namespace {
 
-// Hosts the last weapon's scoring, which runs on under the menus.
-class LastWeapon : public Behaviour {};
-REGISTER_COMPONENT(LastWeapon);
-
 class WinWhilePaused : public LevelTest {
  protected:
   // Above the free levels, so that a win gives an energy point; with a bonus phase.
   static constexpr int kLevel = 12;
   static constexpr int kEnergy = 5;
 
-  // The pause menu is tapped open, then the last target falls as its weapon's routine scores it.
+  // The pause menu is tapped open, then the last target falls.
   void winUnderThePauseMenu(std::string_view before) {
     buildWithSpareTarget({}, kLevel);
     run(before);
     tap("pause");
     wait(1);
-    const ObjectRef weapon = createObject("weapon");
-    weapon->add<GamePlayObject>();
-    scr_MC_Play::zombiTarget = 0;
-    weapon->add<LastWeapon>()->start(scr_MC_Play::levelComplete());
+    scr_MC_Play::markWon();
+    scr_MC_Play::completeLevel();
     s_mainCamera::energy = energyBefore_ = kEnergy;
     zombiesLeft_ = scr_CannonMove::TotalZombies;
   }

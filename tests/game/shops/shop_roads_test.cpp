@@ -156,5 +156,16 @@ INSTANTIATE_TEST_SUITE_P(All, ShopRoad,
                                               std::get<1>(info.param) == Leave::Buy ? "Buy" : "Back");
                          });
 
+// A way back that the router does not know is a fault, and still leaves the player on a working screen.
+TEST_F(LevelTest, AnUnknownWayBackFromTheShopIsLoggedAndGoesByThePlayMode) {
+  launchToMap();
+  run("tap btn_coins \n wait for coins_inApp/btn_back \n wait 1");
+  ShopDetails_Weapon::last_Screen = "nowhere";
+  run("tap coins_inApp/btn_back \n wait 2");
+  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("no way back to \"nowhere\"")));
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  run(kMapWorks);
+}
+
 }  // namespace
 }  // namespace game
