@@ -62,7 +62,8 @@ int run(int argc, char** argv) {
   app.add_option("--resources", resourceFolders, "A folder to mount over the game's")
       ->allow_extra_args(false);
   app.add_flag("--verbose", verbose, "Show the game's whole log");
-  app.add_flag("--trace", options.trace, "Name each line on the standard error once it is done");
+  app.add_flag("--trace", options.trace,
+               "Name each line on the standard error once it is done, and each thing the monkey does");
   app.add_flag(
       "--mix-report", options.mixReport,
       "Mix the sound as it would be heard, on SDL's disk driver unless another is set, and count the "

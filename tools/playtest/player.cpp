@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "game/play/level_controller.h"
 
 namespace playtest {
 
@@ -11,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr int kTapHoldTicks = 2;
+// About one kill in ten minutes of random play, so that a round meets a kill now and then.
+constexpr int kActionsPerKill = 2500;
 
 int ticksIn(double seconds) { return static_cast<int>(std::lround(seconds * kTicksPerSecond)); }
 
@@ -112,30 +115,57 @@ void Player::drag(Vec2 from, Vec2 to, double seconds) {
   release(to);
 }
 
-void Player::monkey(double seconds) {
+Player::MonkeyStretch Player::monkey(double seconds) {
+  MonkeyStretch stretch;
   const int64_t end = world().tickCount() + ticksIn(seconds);
-  while (world().tickCount() < end && !gameIsOver()) {
+  while (world().tickCount() < end) {
+    if (gameIsOver()) {
+      stretch.end = MonkeyStretch::End::Quit;
+      break;
+    }
+    if (whim_.integer(1, kActionsPerKill) == 1) {
+      stretch.end = MonkeyStretch::End::Kill;
+      break;
+    }
+    // Only the world's ticks are play: paused, or behind an ad, the game's time stands still.
+    const int64_t before = world().tickCount();
+    double& played = game::inLevel() ? stretch.levelSeconds : stretch.menuSeconds;
     session_.resume();
     actAtRandom();
-    tick(whim_.integer(0, kTicksPerSecond / 2));
+    const int pause = whim_.integer(0, kTicksPerSecond / 2);
+    if (!gameIsOver()) {
+      narrate("wait {}", static_cast<double>(pause) / kTicksPerSecond);
+      tick(pause);
+    }
+    played += static_cast<double>(world().tickCount() - before) / kTicksPerSecond;
   }
   session_.resume();
+  return stretch;
 }
 
 void Player::actAtRandom() {
   const int percent = whim_.integer(0, 99);
   const std::vector<ObjectRef> targets = tappableObjects();
+  narrate("resume");
   if (percent < 50 && !targets.empty()) {
-    tap(*tapPointOf(*targets[whim_.integer(0, static_cast<int>(targets.size()) - 1)]));
+    const Vec2 point = *tapPointOf(*targets[whim_.integer(0, static_cast<int>(targets.size()) - 1)]);
+    narrate("tap {} {}", point.x, point.y);
+    tap(point);
   } else if (percent < 70) {
-    tap(randomPoint());
+    const Vec2 point = randomPoint();
+    narrate("tap {} {}", point.x, point.y);
+    tap(point);
   } else if (percent < 90) {
     const Vec2 from = randomPoint();
     const Vec2 to = randomPoint();
-    drag(from, to, whim_.real(0.05f, 0.8f));
+    const double seconds = whim_.real(0.05f, 0.8f);
+    narrate("drag {} {} {} {} {}", from.x, from.y, to.x, to.y, seconds);
+    drag(from, to, seconds);
   } else if (percent < 97) {
+    narrate("back");
     back();
   } else {
+    narrate("pause");
     session_.pause();
   }
 }

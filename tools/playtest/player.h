@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,21 @@ class Player {
   void tap(std::string_view name);
   void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
 
-  // Random taps, drags, back keys and pauses, for that much time or until the game quits.
-  void monkey(double seconds);
+  // Where a stretch of random play went, and how it ended.
+  struct MonkeyStretch {
+    enum class End { TimeUp, Quit, Kill };
+    End end = End::TimeUp;
+    double levelSeconds = 0;  // game time played, by whether a level was on
+    double menuSeconds = 0;
+  };
+  // Random taps, drags, back keys and pauses, for that much game time, until the game quits, or until the
+  // monkey means to kill it (then the caller does, for nothing is saved that way).
+  MonkeyStretch monkey(double seconds);
+  // Another run of whims, for a monkey that goes on after a relaunch: the same seed would replay its start.
+  void varyWhims(uint64_t salt) { whim_ = engine::Random(whim_.next() ^ salt); }
+
+  // Where the monkey writes what it does, as lines of a script that does the same; none by default.
+  std::FILE* narration = nullptr;
 
   // The errors and missing things reported since the last call.
   std::vector<std::string> takeProblems() { return problems_.take(); }
@@ -54,6 +68,10 @@ class Player {
   engine::Input& input();
   void actAtRandom();
   engine::Vec2 randomPoint();
+  template <class... Args>
+  void narrate(fmt::format_string<Args...> format, Args&&... args) {
+    if (narration) fmt::print(narration, "monkey: {}\n", fmt::format(format, std::forward<Args>(args)...));
+  }
 
   ProblemLog problems_;
   platform::Session session_;

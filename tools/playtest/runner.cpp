@@ -23,6 +23,7 @@ struct Handover {
   std::size_t nextStep = 0;
   platform::Instant now;
   ErrorsSeen errorsSeen;  // of those expected just before the next step
+  MonkeyRun monkeyRun;
   bool failureWasPrinted = false;
   engine::MixLevels mix;  // of the legs so far
 };
@@ -34,7 +35,9 @@ class Leg {
       : script_(script),
         trace_(options.trace),
         handover_(handover),
-        stage_(options.dataFolder, options.world) {
+        stage_(options.dataFolder, options.world, &handover.monkeyRun) {
+    stage_.narrateMonkey = options.trace;
+    stage_.relaunch = [this] { relaunch(); };
     stage_.mixesSound = options.mixReport;
   }
 
@@ -59,6 +62,16 @@ class Leg {
  private:
   const Step& step() const { return script_.steps[handover_.nextStep]; }
 
+  // The last launch before this step, once more.
+  void relaunch() {
+    for (std::size_t i = handover_.nextStep; i-- > 0;) {
+      const Step& earlier = script_.steps[i];
+      if (earlier.command->kind == Command::Kind::Launch)
+        return earlier.command->run(stage_, earlier.arguments);
+    }
+    throw engine::Error("nothing was launched that could be launched again");
+  }
+
   void restoreDevice() {
     stage_.device().clock().set(handover_.now);
     for (const Step& earlier : std::span(script_.steps).first(handover_.nextStep)) {
@@ -77,6 +90,8 @@ class Leg {
     step().command->run(stage_, step().arguments);
     if (!stage_.killed()) stage_.device().preferences().commit();
     checkProblems();
+    // A monkey cut short by a quit or a kill plays on in the next process.
+    if (stage_.monkeyRun().underway) return;
     // Unbuffered, so that it has been told even if the process is killed a moment later.
     if (trace_) fmt::print(stderr, "done {}\n", place_);
     ++handover_.nextStep;

@@ -12,6 +12,7 @@ Player& Stage::player() {
 void Stage::launch(const std::function<void()>& fill) {
   if (player_) throw engine::Error("the game is running already: quit or kill it first");
   player_.emplace(device_, settings_);
+  if (narrateMonkey) player_->narration = stderr;
   if (mixesSound) player_->session().world().audio().openDevice(/*keepsPace=*/true);
   fill();
   player_->tick();

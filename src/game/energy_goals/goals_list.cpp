@@ -210,6 +210,15 @@ Routine Scroller::callpowerScreen() {
   co_await seconds(kStacked);
   // Set first: the free refill's note goes on to the power screen by itself.
   setCurrentLevel(prefs::last_played_level.get());
+  // A seasonal level is played in its own lab's mode; with that lab shut, the way on is the last level
+  // reached.
+  if (currentLevel() > SocialHandler::specialModeLevel) {
+    if (isLabOpen(kSeasonalLab)) {
+      SocialHandler::specialMode = SocialHandler::kSeasonalMode;
+    } else {
+      setCurrentLevel(std::min(prefs::last_unlocked_level.get(), s_mainCamera::lastLevel));
+    }
+  }
   if (s_mainCamera::energy < 1) {
     offerEnergyRefill("goalScreen", kStacked);
     co_return;

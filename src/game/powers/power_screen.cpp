@@ -81,12 +81,16 @@ void s_levelPower::onEnable() {
   if (s_mainCamera::energy < s_mainCamera::FullEnergy) start(SetTimer(), "SetTimer");
 }
 
-void s_levelPower::onDisable() { allow_click = true; }
+void s_levelPower::onDisable() {
+  allow_click = true;
+  rowsPending_ = false;
+}
 
 void s_levelPower::onUpdate() {
   if (level_power_flag) {
     level_power_flag = false;
     current_level = currentLevel();
+    rowsPending_ = true;
     start(get_data(), "get_data");
     reset_data();
     for (const ObjectRef& button : power) {
@@ -100,7 +104,9 @@ void s_levelPower::onUpdate() {
   Popup::onUpdate();
 }
 
-bool s_levelPower::takesBackKey() const { return !play_clicked && allow_click && Popup::takesBackKey(); }
+bool s_levelPower::takesBackKey() const {
+  return !play_clicked && !rowsPending_ && allow_click && Popup::takesBackKey();
+}
 
 void s_levelPower::reset_data() {
   for (const int id :
@@ -132,6 +138,7 @@ void s_levelPower::power_init() {
   }
   showData();
   play_clicked = false;
+  rowsPending_ = false;
 
   int slot = 0;
   for (const Power& row : mlist_power) {

@@ -45,7 +45,7 @@ class s_levelPower : public Popup {
   bool isSelected(int powerId) const;
 
  protected:
-  bool takesInput() const override { return allow_click && !play_clicked; }
+  bool takesInput() const override { return allow_click && !play_clicked && !rowsPending_; }
   bool takesBackKey() const override;
 
  private:
@@ -139,6 +139,8 @@ class s_levelPower : public Popup {
   int wonByVideo = 0;         // the boost that a video gave, free too, on this opening
   int powerContainer = 0;     // the free power's slot while the backdrop is raised for it
   bool allowSound = true;     // the selection sound has not played in the last half second
+  // The level's rows are being read: a Play taken now would be undone when they are built.
+  bool rowsPending_ = false;
   ObjectRef menu, buttons, main_container;
   VideoOffer video_{this};
 };

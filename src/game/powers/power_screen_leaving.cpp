@@ -55,6 +55,8 @@ Routine s_levelPower::backToGoals() {
 
 Routine s_levelPower::backToGridFromMenus() {
   resetAllValue();
+  // Opened from the goals, the screen's level need not be in the lab last shown.
+  if (!inSeasonalLab()) s_menu::episod_no = labOf(currentLevel());
   showCounters();
   closePopup(object());
   send(mainCamera(), "update_Data");

@@ -114,6 +114,17 @@ std::optional<std::string> whyMapTakesNoTaps() {
 
 bool mapTakesTaps() { return !whyMapTakesNoTaps(); }
 
+bool onlyASheetCoversMap() {
+  static constexpr std::string_view kSheets[] = {"otherScreen/balck_back", "otherScreen/FB_Black", "curtain",
+                                                 "loadScreen/curtain"};
+  const std::vector<engine::ObjectRef> tappable = tappableObjects();
+  if (tappable.empty()) return false;
+  return std::ranges::all_of(tappable, [](const engine::ObjectRef& object) {
+    const std::string path = object->path();
+    return path.starts_with("menu/") || std::ranges::find(kSheets, path) != std::end(kSheets);
+  });
+}
+
 bool mapIsSettling() { return whyMapTakesNoTaps() == kSettling; }
 
 bool canReach(std::string_view name) {

@@ -13,6 +13,9 @@ bool mapTakesTaps();
 // Shown and uncovered, but still sliding or redrawing: in a moment it takes taps.
 bool mapIsSettling();
 std::optional<std::string> whyMapTakesNoTaps();
+// Nothing but a dimming sheet or the loader's curtain covers the map, as for a moment after a popup has
+// gone or while the map loads.
+bool onlyASheetCoversMap();
 bool canReach(std::string_view name);
 
 // From the lab map, the grid or a level: choose level N as its button does, up to the power screen or what it

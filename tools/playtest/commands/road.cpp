@@ -180,6 +180,7 @@ constexpr const char* kWaysOut[] = {"p_quit_confirm(Clone)/btn_yes",
                                     "btnNo",
                                     "btn_ok"};
 constexpr double kWayOutPatience = 90;
+constexpr int kCoverPatienceTicks = 6 * engine::kTicksPerSecond;
 
 // From wherever the game stands, back keys, answers and ways out until the lab map takes taps. A game that
 // the player has quit is left alone: its next launch leads to the map.
@@ -187,15 +188,28 @@ void leaveToMap(Stage& stage, const Arguments&) {
   if (!stage.launched() || stage.ended()) return;
   Player& player = stage.player();
   std::string lastTap = "nothing";
+  int coverWaits = 0;
+  std::vector<engine::Vec2> lastPlaces;
   const bool reached = player.waitUntil(
       [&] {
         if (mapTakesTaps()) return true;
         // The back key on the map quits the game.
         if (mapIsSettling()) return false;
+        // A screen still sliding away over the map may already have let go of the back key, which would
+        // then reach the map under it.
+        std::vector<engine::Vec2> places;
+        for (const engine::ObjectRef& object : tappableObjects()) places.push_back(*tapPointOf(*object));
+        const bool moving = places != lastPlaces;
+        lastPlaces = std::move(places);
+        if (moving && coverWaits++ < kCoverPatienceTicks) return false;
         if (const std::optional<std::string> answer = answerPopup()) {
           lastTap = *answer;
         } else if (const auto way = std::ranges::find_if(kWaysOut, canReach); way != std::end(kWaysOut)) {
           lastTap = *way;
+        } else if (onlyASheetCoversMap() && coverWaits++ < kCoverPatienceTicks) {
+          // The loader's curtain, or a sheet that goes by itself: a back key would reach the map under it,
+          // and quit.
+          return false;
         } else {
           lastTap = "the back key";
           player.back();
