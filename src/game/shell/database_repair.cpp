@@ -2,6 +2,7 @@
 // repair keeps what can still be read, and says in one line of the log what it did.
 
 #include <cmath>
+#include <set>
 
 #include "engine/core/strings.h"
 #include "engine/resources/resources.h"
@@ -71,6 +72,11 @@ constexpr Range kRanges[] = {
 
 std::string sqlName(std::string_view name) { return fmt::format("\"{}\"", name); }
 
+// The condition on a column's value, with its two bounds to bind.
+std::string outOfRange(const std::string& column) {
+  return fmt::format("(typeof({0}) NOT IN ('integer', 'real') OR {0} < ? OR {0} > ?)", column);
+}
+
 std::vector<std::string> columnsOf(Database& data, const std::string& table) {
   std::vector<std::string> names;
   for (const SqlRow& row : data.query("SELECT name FROM pragma_table_info(?) ORDER BY cid", {table}))
@@ -94,13 +100,19 @@ std::string joined(const std::vector<std::string>& names, std::string_view forma
 // The model's rows of `table` that the file lacks, by id. Returns how many were added.
 int addMissingRows(Database& data, Database& model, const std::string& table) {
   const std::vector<std::string> columns = columnsOf(model, table);
+  const auto idColumn = std::ranges::find(columns, "id");
+  if (idColumn == columns.end()) return 0;
+  std::set<int64_t> present;
+  for (const SqlRow& row : data.query(fmt::format("SELECT id FROM {}", sqlName(table))))
+    present.insert(row[0].asInt64());
   std::string marks;
   for (std::size_t i = 0; i < columns.size(); ++i) marks += i ? ", ?" : "?";
   const std::string insert =
       fmt::format("INSERT OR IGNORE INTO {} ({}) VALUES ({})", sqlName(table), joined(columns, "{}"), marks);
   int added = 0;
-  for (const SqlRow& row : model.query(fmt::format("SELECT * FROM {}", sqlName(table))))
-    added += data.execute(insert, row);
+  for (const SqlRow& row : model.query(fmt::format("SELECT * FROM {}", sqlName(table)))) {
+    if (!present.contains(row[idColumn - columns.begin()].asInt64())) added += data.execute(insert, row);
+  }
   return added;
 }
 
@@ -168,15 +180,14 @@ void repairTable(Database& data, Database& model, const std::string& table, bool
 
 // Out of range, or not a number: brought within it, or given the seed's value or the lowest.
 void repairColumn(Database& data, Database& model, const std::string& table, const Range& range) {
-  if (!data.hasTable(table) || !hasColumn(columnsOf(data, table), range.column)) return;
-  const bool byId = hasColumn(columnsOf(data, table), "id") && model.hasTable(table) &&
-                    hasColumn(columnsOf(model, table), range.column);
+  const std::vector<std::string> columns = columnsOf(data, table);  // none if the table is missing
+  if (!hasColumn(columns, range.column)) return;
+  const bool byId = hasColumn(columns, "id") && hasColumn(columnsOf(model, table), range.column);
   const std::string column = sqlName(range.column);
-  const std::vector<SqlRow> wrong = data.query(
-      fmt::format("SELECT rowid, {}, {}, typeof({}) IN ('integer', 'real') FROM {} WHERE typeof({}) NOT IN "
-                  "('integer', 'real') OR {} < ? OR {} > ?",
-                  byId ? "id" : "NULL", column, column, sqlName(table), column, column, column),
-      {range.low, range.high});
+  const std::vector<SqlRow> wrong =
+      data.query(fmt::format("SELECT rowid, {}, {}, typeof({}) IN ('integer', 'real') FROM {} WHERE {}",
+                             byId ? "id" : "NULL", column, column, sqlName(table), outOfRange(column)),
+                 {range.low, range.high});
   for (const SqlRow& row : wrong) {
     double value = range.low;
     if (row[3].asInt() != 0) {
@@ -196,6 +207,31 @@ void repairColumn(Database& data, Database& model, const std::string& table, con
   }
 }
 
+// One look at the whole table first, since at almost every launch all is well.
+void repairValues(Database& data, Database& model, const std::string& table,
+                  const std::vector<Range>& ranges) {
+  const std::vector<std::string> columns = columnsOf(data, table);
+  std::string anyWrong = hasColumn(columns, "levelNo") ? "levelNo IS NOT id" : "0";
+  SqlRow bounds;
+  for (const Range& range : ranges) {
+    if (range.table != table || !hasColumn(columns, range.column)) continue;
+    anyWrong += " OR " + outOfRange(sqlName(range.column));
+    bounds.insert(bounds.end(), {range.low, range.high});
+  }
+  if (columns.empty() ||
+      data.query(fmt::format("SELECT 1 FROM {} WHERE {} LIMIT 1", sqlName(table), anyWrong), bounds).empty())
+    return;
+  for (const Range& range : ranges) {
+    if (range.table == table) repairColumn(data, model, table, range);
+  }
+  if (hasColumn(columns, "levelNo")) {
+    if (const int changed =
+            data.execute(fmt::format("UPDATE {} SET levelNo = id WHERE levelNo IS NOT id", sqlName(table)));
+        changed > 0)
+      logInfo(fmt::format("Repaired {} of {}.levelNo, which must be the level's number", changed, table));
+  }
+}
+
 }  // namespace
 
 void repairDatabase() {
@@ -209,19 +245,17 @@ void repairDatabase() {
       const std::string table = row[0].asText();
       repairTable(data, model, table, std::ranges::find(kSeedTables, table) != std::end(kSeedTables));
     }
+    std::vector<Range> ranges(std::begin(kRanges), std::end(kRanges));
     for (const char* table : {"levelInfo", "special_edition"}) {
       for (Range range : kLevelRanges) {
         range.table = table;
-        repairColumn(data, model, table, range);
-      }
-      if (data.hasTable(table) && hasColumn(columnsOf(data, table), "levelNo")) {
-        if (const int changed = data.execute(
-                fmt::format("UPDATE {} SET levelNo = id WHERE levelNo IS NOT id", sqlName(table)));
-            changed > 0)
-          logInfo(fmt::format("Repaired {} of {}.levelNo, which must be the level's number", changed, table));
+        ranges.push_back(range);
       }
     }
-    for (const Range& range : kRanges) repairColumn(data, model, range.table, range);
+    for (const char* table :
+         {"levelInfo", "special_edition", "levelPowers", "goalInfo", "user_Category", "inapp_history"}) {
+      repairValues(data, model, table, ranges);
+    }
   });
 }
 
