@@ -4,7 +4,10 @@
 #include "engine/render/text_layout.h"
 #include "support/world_test.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
+
+#include <functional>
 
 using namespace engine;
 
@@ -184,6 +187,55 @@ TEST_F(RenderTest, FadingTextDoesNotShowItsOutlineThroughItsLetters) {
   EXPECT_EQ(seenAt(0, 0).r, 0);
   EXPECT_NEAR(seenAt(0, 0).g, 128, 3);
   EXPECT_NEAR(seenAt(0.8f, 0).r, 128, 3);
+}
+
+// A window keeps its frame and the canvas draws again only where something changed, over a backdrop of what
+// stood still. Each frame must still be the one drawn whole.
+TEST_F(RenderTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
+  const ObjectRef root = make(R"(<Object>
+    <Object name="far" at="0 0 5"><Sprite name="test:white" color="#304050" size="20 12"/></Object>
+    <Object name="back" at="-3 1 4"><Sprite name="dusk:dusk" size="3 3"/></Object>
+    <Object name="spinner" at="2 0 2" rotation="20"><Sprite name="test:flag" size="3 1"/></Object>
+    <Object name="mirrored" at="-2.5 -2.2 3" rotation="0 180 0"><Sprite name="dusk:dusk" size="2.3 1.7"/></Object>
+    <Object name="dots" at="0 0 0.5"><Line points="-6.1,-1.1 -1.3,-2.9" width="0.37" dotSpacing="0.53"/></Object>
+    <Object name="slider" at="-4 -2 1"><Sprite name="dusk:dusk" size="2 2"/></Object>
+    <Object name="comer" at="4 2 0"><Sprite name="test:white" color="#ff000080"/></Object></Object>)");
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> window(
+      SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> output(
+      SDL_CreateSoftwareRenderer(window.get()), SDL_DestroyRenderer);
+  Renderer renderer(output.get());
+  // Until the sizes settle, pictures painted at a near size stand in.
+  for (int frame = 0; frame < 8; ++frame) renderer.draw(world());
+  const std::vector<std::pair<const char*, std::function<void()>>> frames{
+      {"unchanged", [] {}},
+      {"moved and turned",
+       [&] {
+         root->child("slider")->setLocalX(-3.5f);
+         root->child("spinner")->setLocalAngle(35);
+       }},
+      {"far one changed, near one gone",
+       [&] {
+         root->child("back")->sprite()->color = {1, 0, 0, 1};
+         root->child("comer")->setActive(false);
+       }},
+      {"back again", [&] { root->child("comer")->setActive(true); }},
+      {"a new one at the back",
+       [&] { make(R"(<Object at="1 -1 4.5"><Sprite name="test:white" color="#00ff00"/></Object>)"); }},
+  };
+  for (const auto& [name, change] : frames) {
+    change();
+    renderer.draw(world());
+    SDL_RenderFlush(output.get());
+    shoot();
+    const auto* drawn = static_cast<const uint32_t*>(window->pixels);
+    int differing = 0;
+    for (int i = 0; i < 1280 * 720; ++i) {
+      const Pixel whole = shot_.pixels[i];
+      differing += (drawn[i] & 0xffffff) != (uint32_t{whole.r} << 16 | whole.g << 8 | whole.b);
+    }
+    EXPECT_EQ(differing, 0) << name;
+  }
 }
 
 TEST_F(RenderTest, WindowPointsAllowForTheBars) {

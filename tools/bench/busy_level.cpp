@@ -25,6 +25,8 @@ constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 constexpr int kFramesToPaint = 30;
 constexpr int kMapFrames = 300;
+// Every so many frames, the frame drawn where it changed is compared with the same frame drawn whole.
+constexpr int kFramesBetweenChecks = 30;
 
 double millisecondsOf(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
@@ -44,6 +46,17 @@ class SoftwareScreen {
   void draw() {
     renderer_.draw(engine::world());
     SDL_RenderFlush(target_.get());
+  }
+
+  // Pixels of the last frame, drawn where it changed, that differ from the same frame drawn whole.
+  int differingFromWhole() {
+    const auto* pixels = static_cast<const uint32_t*>(surface_->pixels);
+    const std::vector<uint32_t> drawn(pixels, pixels + kScreenWidth * kScreenHeight);
+    renderer_.redrawWhole();
+    SDL_RenderFlush(target_.get());
+    int differing = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != pixels[i];
+    return differing;
   }
 
  private:
@@ -83,14 +96,16 @@ FrameTimes LevelBench::drawMap() {
   playtest::Player& player = stage_->player();
   SoftwareScreen screen;
   std::vector<double> frames;
+  int differing = 0;
   for (int frame = 0; frame < kFramesToPaint + kMapFrames; ++frame) {
     player.tick();
     const Clock::time_point drawing = Clock::now();
     screen.draw();
     if (frame >= kFramesToPaint) frames.push_back(millisecondsOf(Clock::now() - drawing));
+    if (frame % kFramesBetweenChecks == 0) differing += screen.differingFromWhole();
   }
   std::ranges::sort(frames);
-  return {frames[frames.size() / 2], frames.back()};
+  return {frames[frames.size() / 2], frames.back(), differing};
 }
 
 BusiestLevel LevelBench::findBusiest() {
@@ -119,11 +134,14 @@ LevelFigures LevelBench::play(int level) {
   figures.firstFrameMs = millisecondsOf(Clock::now() - drawing);
   figures.startMs = millisecondsOf(Clock::now() - start);
 
+  std::vector<double> frames;
   player.afterTick = [&](Clock::duration tick) {
     const Clock::time_point drawing = Clock::now();
     screen.draw();
+    frames.push_back(millisecondsOf(Clock::now() - drawing));
     figures.worstTickMs = std::max(figures.worstTickMs, millisecondsOf(tick));
     figures.worstFrameMs = std::max(figures.worstFrameMs, millisecondsOf(tick + (Clock::now() - drawing)));
+    if (frames.size() % kFramesBetweenChecks == 0) figures.differingPixels += screen.differingFromWhole();
   };
   player.wait(playtest::kSetUpSeconds - 1.0 / engine::kTicksPerSecond);
   playtest::playSolution(player, solution);
@@ -131,6 +149,8 @@ LevelFigures LevelBench::play(int level) {
                    playtest::kLastShotWindow);
   player.afterTick = nullptr;
   figures.won = playtest::levelIsWon();
+  std::ranges::sort(frames);
+  if (!frames.empty()) figures.medianFrameMs = frames[frames.size() / 2];
   return figures;
 }
 

@@ -10,16 +10,19 @@
 namespace bench {
 
 struct LevelFigures {
-  double startMs = 0;       // building it, its first tick and its first frame with every sprite painted
-  double firstFrameMs = 0;  // of that
-  double worstTickMs = 0;   // of the game alone
-  double worstFrameMs = 0;  // a tick and the frame drawn after it, with whatever is painted anew
+  double startMs = 0;        // building it, its first tick and its first frame with every sprite painted
+  double firstFrameMs = 0;   // of that
+  double worstTickMs = 0;    // of the game alone
+  double worstFrameMs = 0;   // a tick and the frame drawn after it, with whatever is painted anew
+  double medianFrameMs = 0;  // a frame alone, once the level is under way
+  int differingPixels = 0;   // of some frames, from the same frames drawn whole
   bool won = false;
 };
 
 struct FrameTimes {
   double medianMs = 0;
   double worstMs = 0;
+  int differingPixels = 0;  // of some frames, from the same frames drawn whole
 };
 
 struct BusiestLevel {

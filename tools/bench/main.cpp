@@ -55,7 +55,8 @@ void timeBusiestLevel() {
   platform::mountShippedResources();
   bench::LevelBench game;
   const bench::FrameTimes map = game.drawMap();
-  fmt::print("lab map frame: median {:.1f} ms, worst {:.1f} ms\n", map.medianMs, map.worstMs);
+  fmt::print("lab map frame: median {:.1f} ms, worst {:.1f} ms, {} pixels unlike the frames drawn whole\n",
+             map.medianMs, map.worstMs, map.differingPixels);
   const bench::BusiestLevel busiest = game.findBusiest();
   fmt::print("busiest level: {} ({} objects in the world)\n", busiest.level, busiest.objects);
   bench::LevelFigures worst;
@@ -63,9 +64,9 @@ void timeBusiestLevel() {
     const bench::LevelFigures figures = game.play(busiest.level);
     fmt::print(
         "run {}: start {:.1f} ms (first frame {:.1f}), worst tick {:.2f} ms, worst tick and frame {:.1f} ms, "
-        "{}\n",
+        "median frame {:.1f} ms, {} pixels unlike the frames drawn whole, {}\n",
         run, figures.startMs, figures.firstFrameMs, figures.worstTickMs, figures.worstFrameMs,
-        figures.won ? "won" : "not won");
+        figures.medianFrameMs, figures.differingPixels, figures.won ? "won" : "not won");
     worst.startMs = std::max(worst.startMs, figures.startMs);
     worst.worstTickMs = std::max(worst.worstTickMs, figures.worstTickMs);
   }

@@ -116,6 +116,23 @@ Bitmap Bitmap::resized(PixelSize wanted) const {
   return resampled(divide({0, whole.x}, wanted.x), divide({0, whole.y}, wanted.y));
 }
 
+std::vector<uint8_t> Bitmap::clearSquares(int side) const {
+  const int across = (width + side - 1) / side, down = (height + side - 1) / side;
+  std::vector<uint8_t> clear(static_cast<std::size_t>(across) * down, 1);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (at(x, y).a == 0) continue;
+      // A pixel is reached from its own square and from those before it, across and down.
+      for (const int row : {y / side, (y - 1) / side}) {
+        for (const int column : {x / side, (x - 1) / side}) {
+          if (row >= 0 && column >= 0) clear[row * across + column] = 0;
+        }
+      }
+    }
+  }
+  return clear;
+}
+
 Bitmap Bitmap::withSoftBorder() const {
   Bitmap result(size() + 2);
   for (int y = 0; y < height; ++y) std::copy_n(&at(0, y), width, &result.at(1, y + 1));

@@ -52,6 +52,9 @@ struct Bitmap {
   bool opaque() const;
   // The longest run of rows that hide whatever lies behind them.
   Rows solidRows() const;
+  // For each square of `side` pixels, row by row, whether it is clear together with the row and the column
+  // after it, which a filter sampling in it reaches.
+  std::vector<uint8_t> clearSquares(int side) const;
 
   // One pixel for each column and row given: the average of what lies there.
   Bitmap resampled(std::span<const Span> columns, std::span<const Span> rows) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -15,10 +16,16 @@ constexpr float kSlack = 0.02f;  // of a pixel: rounding noise
 constexpr float kHugeSide = 1e6f;
 // Fewer are not worth a copy of their own.
 constexpr int kFewestSolidRows = 16;
+// Of a turned picture, copied by the stretch that holds them.
+constexpr int kBandRows = 16;
 
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+Rect toRect(const SDL_Rect& pixels) {
+  return {Vec2(pixels.x, pixels.y), Vec2(pixels.x + pixels.w, pixels.y + pixels.h)};
 }
 
 SDL_Rect toSdl(const Rect& pixels) {
@@ -28,6 +35,10 @@ SDL_Rect toSdl(const Rect& pixels) {
 }
 
 Rect intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+Rect whole(PixelSize output) { return {{0, 0}, Vec2(output)}; }
+
+float areaOf(const Rect& rect) { return std::max(rect.size().x, 0.0f) * std::max(rect.size().y, 0.0f); }
 
 void applyTint(SDL_Texture* texture, Tint tint, bool opaque = false) {
   const Pixel color = Pixel::of(tint.color);
@@ -43,31 +54,43 @@ void useInk(SDL_Renderer* renderer, Tint tint) {
   SDL_SetRenderDrawBlendMode(renderer, tint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
-// From `a` at 0 to `b` at 256, two channels at a time.
-uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
-  constexpr uint32_t kEven = 0x00ff00ff;
-  const uint32_t even = ((a & kEven) * (256 - weight) + (b & kEven) * weight) >> 8;
-  const uint32_t odd = (a >> 8 & kEven) * (256 - weight) + (b >> 8 & kEven) * weight;
-  return (even & kEven) | (odd & ~kEven);
+// A pixel's four channels, each with room for a product of two; and two pixels' eight.
+using Channels = uint16_t __attribute__((vector_size(8)));
+using ChannelBytes = uint8_t __attribute__((vector_size(4)));
+using PairChannels = uint16_t __attribute__((vector_size(16)));
+using PairBytes = uint8_t __attribute__((vector_size(8)));
+
+Channels channelsOf(uint32_t word) {
+  return __builtin_convertvector(std::bit_cast<ChannelBytes>(word), Channels);
 }
 
-// Bilinear, at a position in 256ths of a pixel. Whole coordinates are the centres of pixels.
-uint32_t sample(const Pixel* pixels, int stride, int fineX, int fineY) {
+uint32_t wordOf(Channels channels) {
+  return std::bit_cast<uint32_t>(__builtin_convertvector(channels, ChannelBytes));
+}
+
+PairChannels channelsOf(uint32_t upper, uint32_t lower) {
+  return __builtin_convertvector(std::bit_cast<PairBytes>(upper | uint64_t{lower} << 32), PairChannels);
+}
+
+// From `a` at 0 to `b` at 256.
+template <class Lanes>
+Lanes blend(Lanes a, Lanes b, uint16_t weight) {
+  return (a * static_cast<uint16_t>(256 - weight) + b * weight) >> 8;
+}
+
+// Bilinear, at a position in 256ths of a pixel. Whole coordinates are the centres of pixels. Clear
+// pixels are not told apart: a branch there costs more than it saves.
+uint32_t sample(const Pixel* pixels, int stride, int fineX, int fineY, Channels tint, bool plain) {
   const Pixel* corner = pixels + (fineY >> 8) * stride + (fineX >> 8);
   const auto word = [&](int offset) { return std::bit_cast<uint32_t>(corner[offset]); };
-  const uint32_t topLeft = word(0), topRight = word(1), bottomLeft = word(stride),
-                 bottomRight = word(stride + 1);
-  if ((topLeft | topRight | bottomLeft | bottomRight) == 0) return 0;
-  return blend(blend(topLeft, topRight, fineX & 255), blend(bottomLeft, bottomRight, fineX & 255),
-               fineY & 255);
-}
-
-// Each channel times the tint's, which SDL would otherwise do on its slowest path.
-uint32_t tinted(uint32_t word, Pixel tint) {
-  const auto channel = [&](int shift, uint32_t by) {
-    return ((word >> shift & 255) * by + 255) >> 8 << shift;
-  };
-  return channel(0, tint.b) | channel(8, tint.g) | channel(16, tint.r) | channel(24, tint.a);
+  // The upper and the lower pair at once.
+  const PairChannels across = blend(channelsOf(word(0), word(stride)), channelsOf(word(1), word(stride + 1)),
+                                    static_cast<uint16_t>(fineX & 255));
+  const Channels mixed =
+      blend(Channels{across[0], across[1], across[2], across[3]},
+            Channels{across[4], across[5], across[6], across[7]}, static_cast<uint16_t>(fineY & 255));
+  // Each channel times the tint's, which SDL would otherwise do on its slowest path.
+  return wordOf(plain ? mixed : (mixed * tint + 255) >> 8);
 }
 
 // The columns [first, last) of a row, of `width`, at which start + step * column lies within [0, limit).
@@ -97,43 +120,224 @@ Bitmap paintDisc(PixelSize size) {
 Artwork discArtwork() { return {"disc", paintDisc, true}; }
 
 Canvas::Canvas(SDL_Renderer* renderer, bool still)
-    : renderer_(renderer), software_(isSoftware(renderer)), textures_(renderer, still) {}
+    : renderer_(renderer), still_(still), software_(isSoftware(renderer)), textures_(renderer, still) {}
 
 void Canvas::beginFrame(const Rect& view, const Rect& viewport) {
   const Vec2 scale = viewport.size() / view.size();
   toPixels_ = {{scale.x, 0}, {0, -scale.y}, {viewport.min + Vec2(-view.min.x, view.max.y) * scale, 0}};
   view_ = view;
   viewport_ = viewport;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   clipTo({});
 }
 
 void Canvas::clipTo(const std::optional<Rect>& area) {
   const Rect pixels = area ? intersection(viewport_, toPixels_.bounds(*area)) : viewport_;
   clip_ = {glm::round(pixels.min), glm::round(pixels.max)};
-  issue([this, clip = toSdl(clip_)] { SDL_RenderSetClipRect(renderer_, &clip); });
 }
+
+Canvas::Mark Canvas::markOf(const Texture& texture, Tint tint, std::initializer_list<float> numbers) {
+  Mark mark{.texture = texture.serial, .ink = Pixel::of(tint.color), .additive = tint.additive};
+  std::ranges::copy(numbers, mark.numbers.begin());
+  return mark;
+}
+
+void Canvas::issue(Mark mark, const Rect& box, std::function<void(const Rect& clip)> output,
+                   bool cutsCleanly) {
+  const SDL_Rect clip = toSdl(clip_);
+  mark.clip = {clip.x, clip.y, clip.w, clip.h};
+  // A pixel more each way, for the filter's reach.
+  const Rect touched = intersection(clip_, {glm::floor(box.min) - 1.0f, glm::ceil(box.max) + 1.0f});
+  if (touched.size().x <= 0 || touched.size().y <= 0) return;
+  outputs_.push_back({{mark, touched}, std::move(output), cutsCleanly});
+}
+
+Rect Canvas::uncut(Rect area, std::size_t first, std::size_t last) const {
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (std::size_t i = first; i < last; ++i) {
+      const Rect& box = outputs_[i].shown.box;
+      const Rect both = area.unitedWith(box);
+      if (outputs_[i].cutsCleanly || areaOf(intersection(area, box)) <= 0 || areaOf(both) == areaOf(area))
+        continue;
+      area = both;
+      grown = true;
+    }
+  }
+  return area;
+}
+
+void Canvas::run(const Output& output, const Rect& within) {
+  const Rect reach = intersection(output.shown.box, within);
+  if (reach.size().x <= 0 || reach.size().y <= 0) return;
+  const auto& [x, y, w, h] = output.shown.mark.clip;
+  const Rect clip = intersection({Vec2(x, y), Vec2(x + w, y + h)}, within);
+  const SDL_Rect pixels = toSdl(clip);
+  SDL_RenderSetClipRect(renderer_, &pixels);
+  output.run(clip);
+}
+
+namespace {
+
+// Where a list of outputs drawn over the same pixels differs from another: each output of `now` matches one
+// of `before` in the same order, so what differs is where the others were and are. The search ahead is short,
+// and many changes make one area: a screen that changes that much is drawn whole anyway.
+template <class Shown>
+std::vector<Rect> changedAreas(std::span<const Shown> before, std::span<const Shown> now, PixelSize output) {
+  constexpr std::size_t kLookAhead = 32;
+  constexpr std::size_t kMostChanges = 64;
+  constexpr std::size_t kMostAreas = 12;
+  constexpr float kWasteAllowed = 1.5f;
+  std::vector<Rect> areas;
+  std::vector<bool> matched(before.size(), false);
+  std::size_t next = 0;
+  for (const Shown& shown : now) {
+    const std::size_t end = std::min(before.size(), next + kLookAhead);
+    std::size_t j = next;
+    while (j < end && !(before[j] == shown)) ++j;
+    if (j < end) {
+      matched[j] = true;
+      next = j + 1;
+    } else {
+      areas.push_back(shown.box);
+    }
+  }
+  for (std::size_t j = 0; j < before.size(); ++j) {
+    if (!matched[j]) areas.push_back(before[j].box);
+  }
+  if (areas.size() > kMostChanges) return {whole(output)};
+  // Near areas are drawn as one, which costs less than going through every output for each.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
+        const Rect both = areas[i].unitedWith(areas[j]);
+        const bool wasteful = areaOf(both) > kWasteAllowed * (areaOf(areas[i]) + areaOf(areas[j]));
+        if (wasteful && areas.size() <= kMostAreas) continue;
+        areas[i] = both;
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+    }
+  }
+  return areas;
+}
+
+}  // namespace
 
 void Canvas::endFrame() {
   textures_.finishPainting();
-  for (const auto& output : std::exchange(waiting_, {})) output();
+  PixelSize output{0};
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  std::vector<Shown> now;
+  for (const Output& drawn : outputs_) now.push_back(drawn.shown);
+  // In software the output keeps its pixels, so only where something changed is drawn again.
+  std::vector<Rect> changed;
+  const bool partly = software_ && !still_ && shownSize_ == output && !shown_.empty();
+  if (partly) changed = changedAreas<Shown>(shown_, now, output);
+  if (!still_) updateBackdrop(output, changed);
+  if (!partly) changed = {whole(output)};
+  for (const Rect& area : changed)
+    redraw(uncut(area, backdropShows_.size(), outputs_.size()), backdropShows_.size());
+  if (!still_) {
+    shown_ = std::move(now);
+    shownSize_ = output;
+  }
+  lastOutputs_ = std::exchange(outputs_, {});
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.endFrame();
 }
 
-void Canvas::issue(std::function<void()> output) {
-  if (textures_.painting()) {
-    waiting_.push_back(std::move(output));
+void Canvas::redraw(const Rect& area, std::size_t first) {
+  const SDL_Rect pixels = toSdl(area);
+  SDL_RenderSetClipRect(renderer_, &pixels);
+  if (first > 0) {
+    SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, backdrop_.get(), &pixels, &pixels);
   } else {
-    output();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &pixels);
   }
+  for (std::size_t i = first; i < outputs_.size(); ++i) run(outputs_[i], area);
+}
+
+// Most of a screen stands still behind what moves: the far outputs that have not changed since the last frame
+// are drawn once into the backdrop, which is then mended only where one of them changes.
+void Canvas::updateBackdrop(PixelSize output, std::vector<Rect>& changed) {
+  constexpr float kMostMended = 0.5f;  // of the output; more, and it is not worth keeping
+  if (backdrop_ && backdropSize_ != output) backdrop_.reset();
+  if (backdrop_ && !backdropShows_.empty()) {
+    const std::size_t held = std::min(backdropShows_.size(), outputs_.size());
+    std::vector<Shown> now;
+    for (std::size_t i = 0; i < held; ++i) now.push_back(outputs_[i].shown);
+    std::vector<Rect> mended = changedAreas<Shown>(backdropShows_, now, output);
+    float mendedArea = 0;
+    for (const Rect& area : mended) mendedArea += areaOf(area);
+    if (mendedArea > kMostMended * areaOf(whole(output))) {
+      backdropShows_.clear();
+      changed = {whole(output)};
+    } else if (!mended.empty()) {
+      SDL_SetRenderTarget(renderer_, backdrop_.get());
+      for (Rect& area : mended) {
+        area = uncut(area, 0, held);
+        const SDL_Rect pixels = toSdl(area);
+        SDL_RenderSetClipRect(renderer_, &pixels);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &pixels);
+        for (std::size_t i = 0; i < held; ++i) run(outputs_[i], area);
+      }
+      SDL_SetRenderTarget(renderer_, nullptr);
+      backdropShows_ = std::move(now);
+      changed.insert(changed.end(), mended.begin(), mended.end());
+    }
+  }
+
+  // What has stood still since the last frame joins it.
+  const std::size_t first = backdropShows_.size();
+  std::size_t still = first;
+  while (still < std::min(shown_.size(), outputs_.size()) && shown_[still] == outputs_[still].shown) ++still;
+  if (still == first || !SDL_RenderTargetSupported(renderer_)) return;
+  if (!backdrop_) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_RGB888};
+    backdrop_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, output.x, output.y));
+    backdropSize_ = output;
+    backdropShows_.clear();
+  }
+  if (!backdrop_ || SDL_SetRenderTarget(renderer_, backdrop_.get()) != 0) {
+    backdrop_.reset();
+    backdropShows_.clear();
+    return;
+  }
+  if (backdropShows_.empty()) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  for (std::size_t i = backdropShows_.size(); i < still; ++i) {
+    run(outputs_[i], whole(output));
+    backdropShows_.push_back(outputs_[i].shown);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void Canvas::redrawWhole() {
+  PixelSize output{0};
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  std::swap(outputs_, lastOutputs_);
+  redraw(whole(output), 0);
+  std::swap(outputs_, lastOutputs_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void Canvas::forgetTextures() {
   textures_.clear();
   scratch_.reset();
   scratchSize_ = {0, 0};
+  backdrop_.reset();
+  backdropShows_.clear();
+  shown_.clear();
+  lastOutputs_.clear();
 }
 
 void Canvas::draw(const Artwork& artwork, const Frame& frame, const Rect& area, Tint tint, float share) {
@@ -158,18 +362,28 @@ void Canvas::draw(const Artwork& artwork, const Frame& frame, const Rect& area, 
     // Pixel on pixel, it is at its crispest.
     const Vec2 corner = glm::floor(onScreen.bounds(area).min + 0.5f + kSlack);
     const Vec2 flip = glm::sign(Vec2(across.x, down.y));
-    if (flip == Vec2(1)) return issue([=, this, &texture] { blit(texture, corner, tint, share); });
+    if (flip == Vec2(1)) {
+      const Rect box{corner, corner + Vec2(std::round(size.x * share), size.y)};
+      return issue(markOf(texture, tint, {corner.x, corner.y, share}), box,
+                   [=, this, &texture](const Rect&) { blit(texture, corner, tint, share); });
+    }
     placement = {{flip.x, 0}, {0, flip.y}, {corner + glm::max(-flip, 0.0f) * size, 0}};
   }
   if (upright && software_) {
     // SDL stretches and mirrors quickly, and filters: only a turned picture needs sampling by hand.
     const Rect box = onScreen.bounds(area);
     const Vec2 flip = glm::sign(Vec2(across.x, down.y));
-    return issue([=, this, &texture] { stretch(texture, box, flip, tint, share); });
+    return issue(
+        markOf(texture, tint, {box.min.x, box.min.y, box.max.x, box.max.y, flip.x, flip.y, share}), box,
+        [=, this, &texture](const Rect&) { stretch(texture, box, flip, tint, share); }, false);
   }
   const Rect part{{-1, -1}, {share < 1 ? size.x * share : size.x + 1, size.y + 1}};
-  issue([=, this, &texture, clip = clip_] {
-    software_ ? drawTurnedInSoftware(texture, placement, part, tint, clip)
+  const Mark mark =
+      markOf(texture, tint,
+             {placement.xAxis.x, placement.xAxis.y, placement.yAxis.x, placement.yAxis.y, placement.origin.x,
+              placement.origin.y, part.min.x, part.min.y, part.max.x, part.max.y});
+  issue(mark, placement.bounds(part), [=, this, &texture, clip = clip_](const Rect& within) {
+    software_ ? drawTurnedInSoftware(texture, placement, part, tint, clip, within)
               : drawTurned(texture, placement, part, tint);
   });
 }
@@ -218,12 +432,15 @@ void Canvas::drawTurned(const Texture& texture, const Frame& placement, const Re
 
 // SDL's own triangles are unfiltered and slow here, so the picture is turned by hand and then copied.
 void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement, const Rect& part, Tint tint,
-                                  const Rect& clip) {
+                                  const Rect& clip, const Rect& within) {
   const Rect covered = placement.bounds(part);
-  const SDL_Rect to = toSdl(intersection(clip, {glm::floor(covered.min), glm::ceil(covered.max)}));
+  // Each pixel is sampled as it would be with the whole picture drawn, however little of it is drawn.
+  const SDL_Rect whole = toSdl(intersection(clip, {glm::floor(covered.min), glm::ceil(covered.max)}));
+  const SDL_Rect to = toSdl(intersection(toRect(whole), within));
   if (SDL_RectEmpty(&to)) return;
   if (to.w > scratchSize_.x || to.h > scratchSize_.y) {
-    scratchSize_ = viewport_.size();
+    // As large as the largest turned so far, which is seldom the whole screen.
+    scratchSize_ = glm::max(scratchSize_, PixelSize(to.w, to.h));
     scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
                                      scratchSize_.x, scratchSize_.y));
   }
@@ -239,29 +456,64 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
   const Vec2 limit = glm::min(part.max + 0.5f, Vec2(source.size() - 1));
   const Pixel tintPixel = Pixel::of(tint.color);
   const bool plain = tintPixel == Pixel::of(kWhite);
+  const Channels tintChannels = channelsOf(std::bit_cast<uint32_t>(tintPixel));
   // Positions step along a row in 65536ths of a pixel.
   const auto fixed = [](float value) { return static_cast<int32_t>(std::lround(value * 65536)); };
   const int32_t stepX = fixed(step.x), stepY = fixed(step.y), limitX = fixed(limit.x),
                 limitY = fixed(limit.y);
+  const int skipped = to.x - whole.x;  // columns of the whole left of those drawn
+  // Where the filter would reach only clear pixels, nothing is sampled.
+  const uint8_t* clear = texture.clearSquares.data();
+  const int squaresAcross = (source.width + kClearSquare - 1) / kClearSquare;
+  constexpr int kSquareShift = std::countr_zero(unsigned{kClearSquare}) + 16;
+  // Only the stretch of each row that crosses the picture is sampled, and only the stretch of each band of
+  // rows that holds those is copied.
+  struct Stretch {
+    Vec2 start;
+    int crossed, first, last;
+  };
+  std::vector<Stretch> rows(to.h);
+  for (int row = 0; row < to.h; ++row) {
+    const Vec2 start = placement.localPoint(Vec2(whole.x, to.y + row) + 0.5f) + 0.5f;
+    const auto [fromX, toX] = columnsWithin(start.x, step.x, limit.x, whole.w);
+    const auto [fromY, toY] = columnsWithin(start.y, step.y, limit.y, whole.w);
+    const int crossed = std::max(fromX, fromY), left = std::max(crossed, std::min(toX, toY));
+    const int first = std::clamp(crossed - skipped, 0, to.w);
+    rows[row] = {start, crossed, first, std::clamp(left - skipped, first, to.w)};
+  }
+  std::vector<std::pair<int, int>> bands;
+  for (int top = 0; top < to.h; top += kBandRows) {
+    const auto band = std::span(rows).subspan(top, std::min(kBandRows, to.h - top));
+    const int first = std::ranges::min(band, {}, &Stretch::first).first;
+    const int last = std::ranges::max(band, {}, &Stretch::last).last;
+    bands.emplace_back(first, std::max(first, last));
+  }
   for (int row = 0; row < to.h; ++row) {
     auto* line = static_cast<uint32_t*>(memory) + row * (pitch / sizeof(Pixel));
-    const Vec2 start = placement.localPoint(Vec2(to.x, to.y + row) + 0.5f) + 0.5f;
-    // Only the stretch of the row that crosses the picture is sampled; the ends are clear.
-    const auto [fromX, toX] = columnsWithin(start.x, step.x, limit.x, to.w);
-    const auto [fromY, toY] = columnsWithin(start.y, step.y, limit.y, to.w);
-    const int first = std::max(fromX, fromY), last = std::max(first, std::min(toX, toY));
-    std::fill(line, line + first, 0);
-    int32_t x = fixed(start.x + step.x * first), y = fixed(start.y + step.y * first);
+    const auto& [start, crossed, first, last] = rows[row];
+    const auto [bandFirst, bandLast] = bands[row / kBandRows];
+    std::fill(line + bandFirst, line + first, 0);
+    const int32_t intoRow = first + skipped - crossed;
+    int32_t x = fixed(start.x + step.x * crossed) + stepX * intoRow,
+            y = fixed(start.y + step.y * crossed) + stepY * intoRow;
     for (int column = first; column < last; ++column, x += stepX, y += stepY) {
       const bool inside = x >= 0 && y >= 0 && x < limitX && y < limitY;
-      const uint32_t word = inside ? sample(pixels, source.width, x >> 8, y >> 8) : 0;
-      line[column] = plain || word == 0 ? word : tinted(word, tintPixel);
+      line[column] = inside && !clear[(y >> kSquareShift) * squaresAcross + (x >> kSquareShift)]
+                         ? sample(pixels, source.width, x >> 8, y >> 8, tintChannels, plain)
+                         : 0;
     }
-    std::fill(line + last, line + to.w, 0);
+    std::fill(line + std::max(first, last), line + bandLast, 0);
   }
   SDL_UnlockTexture(scratch_.get());
   applyTint(scratch_.get(), {kWhite, tint.additive});
-  SDL_RenderCopy(renderer_, scratch_.get(), &from, &to);
+  for (int band = 0; band < std::ssize(bands); ++band) {
+    const auto [first, last] = bands[band];
+    const int top = band * kBandRows, height = std::min(kBandRows, to.h - top);
+    if (first >= last) continue;
+    const SDL_Rect part{first, top, last - first, height};
+    const SDL_Rect onto{to.x + first, to.y + top, last - first, height};
+    SDL_RenderCopy(renderer_, scratch_.get(), &part, &onto);
+  }
 }
 
 void Canvas::fill(const Frame& frame, const Rect& area, Tint tint) {
@@ -271,7 +523,10 @@ void Canvas::fill(const Frame& frame, const Rect& area, Tint tint) {
   const Rect pixels = onScreen.bounds(area);
   const SDL_Rect box = toSdl(intersection(clip_, {glm::round(pixels.min), glm::round(pixels.max)}));
   if (SDL_RectEmpty(&box)) return;
-  issue([=, this] {
+  const Mark mark{.numbers = {float(box.x), float(box.y), float(box.w), float(box.h)},
+                  .ink = Pixel::of(tint.color),
+                  .additive = tint.additive};
+  issue(mark, {Vec2(box.x, box.y), Vec2(box.x + box.w, box.y + box.h)}, [=, this](const Rect&) {
     useInk(renderer_, tint);
     SDL_RenderFillRect(renderer_, &box);
   });
@@ -283,14 +538,22 @@ void Canvas::disc(Vec2 centre, float diameter, Tint tint) {
 
 void Canvas::hairline(std::span<const Vec2> points, Color color) {
   std::vector<Vec2> corners;
-  for (const Vec2 point : points) corners.push_back(toPixels_.point(point));
-  issue([this, color, corners = std::move(corners)] {
-    useInk(renderer_, {color});
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-      const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
-      SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
-    }
-  });
+  Rect box{Vec2(kHugeSide), Vec2(-kHugeSide)};
+  for (const Vec2 point : points) {
+    corners.push_back(toPixels_.point(point));
+    box = box.unitedWith({corners.back(), corners.back()});
+  }
+  // Not worth comparing: it is never kept in the backdrop.
+  issue(
+      {.numbers = {std::numeric_limits<float>::quiet_NaN()}}, box,
+      [this, color, corners = std::move(corners)](const Rect&) {
+        useInk(renderer_, {color});
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+          const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+          SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
+        }
+      },
+      false);
 }
 
 }  // namespace engine

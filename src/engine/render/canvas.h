@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,19 +38,59 @@ class Canvas {
   void clipTo(const std::optional<Rect>& area);
   void endFrame();
   void forgetTextures();
+  // Draws the last frame again, whole and over black: what drawing only where it changed must match.
+  void redrawWhole();
+  // For when the output may have lost the last frame: the next is drawn whole.
+  void forgetFrame() { shown_.clear(); }
 
  private:
+  // What one output does to the pixels, so that an unchanged one is known. Equal marks draw the same.
+  struct Mark {
+    uint64_t texture = 0;  // its serial
+    std::array<float, 10> numbers{};
+    std::array<int, 4> clip{};
+    Pixel ink;
+    bool additive = false;
+
+    bool operator==(const Mark&) const = default;
+  };
+  // An output as far as the pixels go.
+  struct Shown {
+    Mark mark;
+    Rect box;  // the pixels it may touch, within its clip
+
+    bool operator==(const Shown& other) const {
+      return mark == other.mark && box.min == other.box.min && box.max == other.box.max;
+    }
+  };
+  struct Output {
+    Shown shown;
+    std::function<void(const Rect& clip)> run;
+    // SDL samples a stretched picture that a clip cuts a little differently, so it is drawn whole or not.
+    bool cutsCleanly = true;
+  };
+
+  static Mark markOf(const Texture& texture, Tint tint, std::initializer_list<float> numbers);
+  void issue(Mark mark, const Rect& box, std::function<void(const Rect& clip)> output,
+             bool cutsCleanly = true);
+  // `area` grown until it cuts none of the outputs [first, last) that cannot be cut.
+  Rect uncut(Rect area, std::size_t first, std::size_t last) const;
+  // Brings the backdrop in step with the frame's first outputs, and adds to it those that stood still.
+  void updateBackdrop(PixelSize output, std::vector<Rect>& changed);
+  // Draws the outputs from `first` on, within `area`, over the backdrop or black.
+  void redraw(const Rect& area, std::size_t first);
+  void run(const Output& output, const Rect& within);
   void blit(const Texture& texture, PixelSize corner, Tint tint, float share);
   // Upright, in the output's pixels of `box`, mirrored where `flip` is negative.
   void stretch(const Texture& texture, const Rect& box, Vec2 flip, Tint tint, float share);
   // `placement` maps the texture's pixels to the output's, and `part` is in the texture's.
   void drawTurned(const Texture& texture, const Frame& placement, const Rect& part, Tint tint);
+  // Within `clip`, its own, and of that only `within`.
   void drawTurnedInSoftware(const Texture& texture, const Frame& placement, const Rect& part, Tint tint,
-                            const Rect& clip);
-  // At once, or after the textures still being painted when they are.
-  void issue(std::function<void()> output);
+                            const Rect& clip, const Rect& within);
 
   SDL_Renderer* renderer_;
+  bool still_;
   bool software_;
   TextureCache textures_;
   TexturePointer scratch_;
@@ -57,7 +99,17 @@ class Canvas {
   Rect view_;
   Rect viewport_;
   Rect clip_;  // in pixels
-  std::vector<std::function<void()>> waiting_;
+  // Run at the frame's end, once every texture is painted.
+  std::vector<Output> outputs_;
+  std::vector<Output> lastOutputs_;
+  // The last frame's outputs, which the output shows still where it keeps its pixels.
+  std::vector<Shown> shown_;
+  PixelSize shownSize_{0};
+  // The composite of the frame's first outputs, those that have stood still, so that what moves is drawn
+  // over a copy of it.
+  TexturePointer backdrop_;
+  PixelSize backdropSize_{0};
+  std::vector<Shown> backdropShows_;
 };
 
 }  // namespace engine

@@ -75,6 +75,10 @@ Vec2 Renderer::toScreenPoint(const Camera& camera, Vec2 windowPoint, Vec2 window
 
 void Renderer::forgetTextures() { canvas_->forgetTextures(); }
 
+void Renderer::redrawWhole() { canvas_->redrawWhole(); }
+
+void Renderer::forgetFrame() { canvas_->forgetFrame(); }
+
 void saveScreenshot(World& world, const std::filesystem::path& file, bool showColliders) {
   const PixelSize size = glm::round(world.camera.screenSize());
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

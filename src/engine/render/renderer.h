@@ -31,6 +31,10 @@ class Renderer {
 
   // For when the graphics device has lost them.
   void forgetTextures();
+  // Draws the last frame again, whole: a check on drawing only where the frame changed.
+  void redrawWhole();
+  // For when the window may have lost the last frame: the next is drawn whole.
+  void forgetFrame();
 
  private:
   SDL_Renderer* target_;

@@ -58,7 +58,10 @@ const Texture& TextureCache::get(const Artwork& artwork, PixelSize seen, bool wi
     texture.keepsBitmap = true;
     // One still being painted keeps its own as it is stored.
     if (!texture.painting.valid())
-      guarded([&] { texture.bitmap = artwork.paint(texture.size).withSoftBorder(); });
+      guarded([&] {
+        texture.bitmap = artwork.paint(texture.size).withSoftBorder();
+        texture.clearSquares = texture.bitmap.clearSquares(kClearSquare);
+      });
   }
   return texture;
 }
@@ -90,7 +93,9 @@ bool TextureCache::hasSettled(Entry& entry, PixelSize size) const {
 }
 
 Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize size) {
+  static uint64_t serials = 0;
   Texture& texture = entry.textures.emplace_back();
+  texture.serial = ++serials;
   texture.size = size;
   texture.lastUsed = frame_;
   if (artwork.paintsAnywhere) {
@@ -115,7 +120,10 @@ void TextureCache::store(Texture& texture, Painting painting) {
   }
   SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
   SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
-  if (texture.keepsBitmap) texture.bitmap = std::move(bitmap);
+  if (texture.keepsBitmap) {
+    texture.bitmap = std::move(bitmap);
+    texture.clearSquares = texture.bitmap.clearSquares(kClearSquare);
+  }
 }
 
 void TextureCache::finishPainting() {

@@ -36,13 +36,17 @@ struct Painting {
   Rows solidRows;  // without the border
 };
 
+inline constexpr int kClearSquare = 8;
+
 // An artwork at one size, inside a soft border.
 struct Texture {
-  PixelSize size;  // without the border
+  uint64_t serial = 0;  // no two textures share one
+  PixelSize size;       // without the border
   bool opaque = false;
   Rows solidRows;
   TexturePointer handle;
-  Bitmap bitmap;  // kept only for turning by hand
+  Bitmap bitmap;                      // kept only for turning by hand
+  std::vector<uint8_t> clearSquares;  // of the bitmap, of kClearSquare pixels
   bool keepsBitmap = false;
   int64_t lastUsed = 0;
   std::future<Painting> painting;  // on another thread, until finishPainting

@@ -20,14 +20,14 @@ constexpr int kPiecesPerZombie = 6;
 
 // The digits in such a goal's key name the type that it asks for.
 void countTypeGoals(int type, bool higherTypesToo) {
-  const auto& active = s_mainCamera::mlist_notCompletedGoals;
-  for (int slot = 0; slot < std::ssize(active); ++slot) {
-    if (!keyContaining("GP_KT").matches(active[slot])) continue;
-    const std::optional<int> wanted = digitsOf(active[slot].shortName);
-    if (wanted && (higherTypesToo ? type >= *wanted : type == *wanted)) {
-      setGoalProgress(slot, active[slot].currentValue + 1);
-    }
-  }
+  countGoals(
+      [&](const goals& goal) -> std::optional<GoalGain> {
+        if (!keyContaining("GP_KT").matches(goal)) return {};
+        const std::optional<int> wanted = digitsOf(goal.shortName);
+        if (!wanted || !(higherTypesToo ? type >= *wanted : type == *wanted)) return {};
+        return GoalGain{};
+      },
+      GoalScope::Every);
 }
 
 }  // namespace

@@ -112,20 +112,6 @@ class scr_rotatedWheel : public Behaviour {
   void onStart() override { spin(*this, owner().root()->rotation().z > 250 ? 1 : -1, 3); }
 };
 
-// Switches on an effect a little after the level begins.
-class EnableParticle : public Behaviour {
- public:
-  void load(const Fields& fields) override { fields.read("ParticleEnable", path_); }
-  void onStart() override {
-    after(1.2, [this] {
-      if (const ObjectRef effect = owner().findChild(path_)) effect->setActive(true);
-    });
-  }
-
- private:
-  std::string path_;
-};
-
 // Sounds that an animation calls for by its events.
 class playAudios : public Behaviour {
  public:
@@ -145,11 +131,9 @@ class playAudios : public Behaviour {
 
 }  // namespace
 
-REGISTER_COMPONENT(scr_PumpBox);
 REGISTER_COMPONENT(scr_BoxPump);
 REGISTER_COMPONENT(scr_MovingObj);
 REGISTER_COMPONENT(scr_rotatedWheel);
-REGISTER_COMPONENT(EnableParticle);
 REGISTER_COMPONENT(playAudios);
 
 }  // namespace game

@@ -41,21 +41,9 @@ const ImpalerKind* impalerNamed(std::string_view trigger) {
   return nullptr;
 }
 
-// Puts a sickle body's balance point 0.3 behind its origin, for a sickle drawn with its blade ahead.
-class scr_sickle : public Behaviour {
- public:
-  void onStart() override {
-    if (const Ref<Body> body = owner().body()) body->centreOfMass = kSickleBalance;
-  }
-
- private:
-  static constexpr Vec2 kSickleBalance{-0.3f, 0};
-};
-
 }  // namespace
 
 REGISTER_COMPONENT(scr_trigger_collider);
-REGISTER_COMPONENT(scr_sickle);
 
 void scr_trigger_collider::onStart() {
   TargetWeapon::onStart();

@@ -6,6 +6,7 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/shops/shop_prefs.h"
 #include "game/social/login_notes.h"
 #include "game/social/social_data.h"
@@ -63,7 +64,7 @@ Routine s_energy_pop_up::refillFor(Currency currency) {
   const int price = currency == Currency::Gems ? required_gems : required_coins;
   if (!canAfford(currency, price)) co_return co_await sendShortToShop(object(), currency, "defined");
   changeBalance(currency, -price);
-  changeBalance(Currency::Energy, s_mainCamera::FullEnergy - s_mainCamera::energy);
+  fillEnergy();
   co_await showRefilled(object());
 }
 

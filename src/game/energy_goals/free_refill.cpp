@@ -26,11 +26,11 @@ k_ReloadFreeEnergyScript::k_ReloadFreeEnergyScript() {
   onBackKey(&k_ReloadFreeEnergyScript::refill);
 }
 
-void k_ReloadFreeEnergyScript::onStart() { s_mainCamera::energy = s_mainCamera::FullEnergy; }
+void k_ReloadFreeEnergyScript::onStart() { fillEnergyUnstored(); }
 
 Routine k_ReloadFreeEnergyScript::refill() {
   s_menu_scroll::do_click = 0;
-  changeBalance(Currency::Energy, s_mainCamera::FullEnergy);
+  fillEnergy();
   prefs::ReloadEnergy.set("reloaded");
   refreshCounters();
   closePopup(object(), kStacked);

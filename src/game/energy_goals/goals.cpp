@@ -13,12 +13,27 @@ bool GoalKey::matches(const goals& goal) const {
 void countGoal(GoalKey key, int amount, GoalScope scope) { countGoal({key}, amount, scope); }
 
 void countGoal(std::initializer_list<GoalKey> keys, int amount, GoalScope scope) {
-  const std::vector<goals>& active = s_mainCamera::mlist_notCompletedGoals;
+  countGoals(
+      [&](const goals& goal) -> std::optional<GoalGain> {
+        if (std::ranges::none_of(keys, [&](GoalKey key) { return key.matches(goal); })) return {};
+        return GoalGain{.amount = amount};
+      },
+      scope);
+}
+
+void countGoals(const std::function<std::optional<GoalGain>(const goals&)>& gainFor, GoalScope scope) {
+  std::vector<goals>& active = s_mainCamera::mlist_notCompletedGoals;
   for (int slot = 0; slot < std::ssize(active); ++slot) {
-    const goals& goal = active[slot];
-    if (std::ranges::none_of(keys, [&](GoalKey key) { return key.matches(goal); })) continue;
+    goals& goal = active[slot];
+    const std::optional<GoalGain> gain = gainFor(goal);
+    if (!gain) continue;
     const bool wasOpen = goal.currentValue < goal.limit;
-    const bool complete = setGoalProgress(slot, goal.currentValue + amount);
+    bool complete = false;
+    if (gain->judgedAtLevelEnd) {
+      goal.currentValue += gain->amount;
+    } else {
+      complete = setGoalProgress(slot, goal.currentValue + gain->amount);
+    }
     if (scope == GoalScope::First || (scope == GoalScope::UntilOneCompletes && wasOpen && complete)) return;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -45,6 +46,15 @@ enum class GoalScope { First, Every, UntilOneCompletes };
 // which ignores a repeated report.
 void countGoal(GoalKey key, int amount = 1, GoalScope scope = GoalScope::First);
 void countGoal(std::initializer_list<GoalKey> keys, int amount, GoalScope scope);
+
+// What an event adds to one active goal. A goal that the level's result judges is raised and not yet tested.
+struct GoalGain {
+  int amount = 1;
+  bool judgedAtLevelEnd = false;
+};
+// The walk that countGoal() makes, for rules that are more than a key: `gainFor` is asked about each active
+// goal in slot order, and gives nothing for a goal that the event does not count for.
+void countGoals(const std::function<std::optional<GoalGain>(const goals&)>& gainFor, GoalScope scope);
 
 // For rules that do more than add. A slot is a place in s_mainCamera::mlist_notCompletedGoals.
 std::optional<int> findGoalSlot(GoalKey key);

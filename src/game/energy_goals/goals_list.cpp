@@ -186,7 +186,7 @@ Routine Scroller::leaveForMenus() {
     co_await seconds(0.3);
   }
   hideMenuScreens();
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
 }
 
 Routine Scroller::callEpisodScreen() {

@@ -192,7 +192,7 @@ Routine s_goal::closeGoal() {
     s_menu::episod_rays = true;
     closePopup(object(), kCloseOrdinary);
     goal_active = false;
-    s_levelPower::levelPower_Active = false;
+    s_levelPower::markLeft();
     s_menu_scroll::release();
     send(mainCamera(), "update_Data");
     setStrips(Color(1, 1, 1, kStripAlphaOpen));

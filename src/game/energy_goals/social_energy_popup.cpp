@@ -6,6 +6,7 @@
 #include "game/services/video_offer.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/social/login_notes.h"
 #include "game/social/social_data.h"
 #include "game/social/social_prefs.h"
@@ -83,7 +84,7 @@ Routine s_fb_energy_popup::purchase() {
     co_return co_await sendShortToShop(object(), Currency::Gems, "defined");
   }
   changeBalance(Currency::Gems, -required_gems);
-  changeBalance(Currency::Energy, s_mainCamera::FullEnergy - s_mainCamera::energy);
+  fillEnergy();
   co_await showRefilled(object());
 }
 

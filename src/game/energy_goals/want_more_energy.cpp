@@ -7,6 +7,7 @@
 #include "game/powers/power_screen.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/ui/labels.h"
 
 namespace game {
@@ -68,7 +69,7 @@ Routine k_WantMoreEnergyScript::refill() {
   const int price = prefs::energyGems.get();
   if (freeGems() < price) co_return co_await sendShortToShop(object(), Currency::Gems, "natural");
   spend(Currency::Gems, price);
-  changeBalance(Currency::Energy, s_mainCamera::FullEnergy - s_mainCamera::energy);
+  fillEnergy();
   s_menu_scroll::do_click = 0;
   s_menu::episod_rays = true;
   co_await showRefilled(object());

@@ -144,14 +144,15 @@ void s_dailySpinReward::checkDailySpinGoal() {
       {"gemsWinDailySpin", wonGems},
       {"dailySpinCoin500", wonCoins},
   }};
-  const std::vector<goals>& active = s_mainCamera::mlist_notCompletedGoals;
-  for (int slot = 0; slot < std::ssize(active); ++slot) {
-    const goals& goal = active[slot];
-    if (goal.currentValue >= goal.limit) continue;
-    const auto rule = std::ranges::find(amounts, goal.shortName, &std::pair<std::string_view, int>::first);
-    if (rule == amounts.end() || rule->second == 0) continue;
-    if (setGoalProgress(slot, goal.currentValue + rule->second)) return;
-  }
+  countGoals(
+      [&](const goals& goal) -> std::optional<GoalGain> {
+        if (goal.currentValue >= goal.limit) return {};
+        const auto rule =
+            std::ranges::find(amounts, goal.shortName, &std::pair<std::string_view, int>::first);
+        if (rule == amounts.end() || rule->second == 0) return {};
+        return GoalGain{.amount = rule->second};
+      },
+      GoalScope::UntilOneCompletes);
 }
 
 Routine s_dailySpinReward::buySpins() {

@@ -4,6 +4,7 @@
 
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/ui/labels.h"
 
 namespace game {
@@ -18,8 +19,7 @@ Routine runEnergyCountdown() {
   const ObjectRef time = button->child("text_energy_time");
   const ObjectRef count = button->child("text_energy");
   if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
-    s_mainCamera::energy = s_mainCamera::FullEnergy;
-    prefs::TotalEnergy.set(s_mainCamera::energy);
+    storeEnergy();
     setText(time, "");
     setAmount(count, s_mainCamera::energy);
     send(mainCamera(), "update_Data");

@@ -25,6 +25,9 @@ namespace {
 constexpr int kSlots = 20;
 constexpr int kSlotsPerPage = 10;
 constexpr int kStarsPerLab = 3 * kSlots;
+// A level's status in its table.
+constexpr int kLocked = 0;
+constexpr int kReached = 1;
 constexpr float kPageWidth = 18;
 constexpr float kHintBob = 0.4f;
 constexpr float kHintTime = 0.8f;
@@ -34,6 +37,15 @@ ObjectRef levelScreen() { return sceneObject("menu/level_screen"); }
 
 ObjectRef arrowHint(std::string_view arrow) {
   return sceneObject("menu/level_screen/level_select")->child(arrow)->childAt(0);
+}
+
+// The levels of the lab that ends at `lastLevel`, in slot order.
+std::vector<SqlRow> readLabLevels(int lastLevel) {
+  const std::string table =
+      SocialHandler::specialMode == SocialHandler::kSeasonalMode ? "special_edition" : "levelInfo";
+  return database().query(
+      fmt::format("SELECT status, totalStar, id FROM {} WHERE id <= ? AND id >= ? ORDER BY id", table),
+      {lastLevel, lastLevel - kSlots + 1});
 }
 
 }  // namespace
@@ -83,68 +95,77 @@ void s_level_lock::placeSlots() {
 }
 
 void s_level_lock::fill_data() {
-  const ObjectRef screen = levelScreen();
-  const ObjectRef background = screen->child("main_bg");
-  const Vec3 scale = background->localScale();
-  background->setLocalScale({camera().aspect() * 18.5f / 1.775f, scale.y, scale.z});
+  stretchBackground();
   Destory_Fb_Level();
   if (const auto map = sceneObject("menu/main_screen")->get<s_menu>()) map->starsInaRaw = 0;
   if (s_mainCamera::isInternetAvailable() && fbModule::userLoggedIn() && SocialHandler::specialMode.empty())
     FB_Update_Record_Level();
+  settleGrid();
+  showLabTitle();
+  // A status other than locked or reached leaves the slot as it was; the stars count all the same.
+  const std::vector<SqlRow> rows = readLabLevels(level_end);
+  const int reached = prefs::last_unlocked_level.get();
+  int total = 0;
+  for (int slot = 0; slot < std::min<int>(std::ssize(rows), kSlots); ++slot) {
+    const int status = rows[slot][0].asInt();
+    const int stars = rows[slot][1].asInt();
+    const int level = rows[slot][2].asInt();
+    if (status == kLocked) drawLocked(slot);
+    if (status == kReached) drawReached(slot, level, stars, level == reached);
+    total += stars;
+  }
+  const ObjectRef star = levelScreen()->child("star");
+  if (star->childCount() > 0) setText(star->childAt(0), fmt::format("{}/{}", total, kStarsPerLab));
+  send(mainCamera(), "update_Data");
+}
 
-  active_level->setParent(screen);
+void s_level_lock::stretchBackground() {
+  const ObjectRef background = levelScreen()->child("main_bg");
+  const Vec3 scale = background->localScale();
+  background->setLocalScale({camera().aspect() * 18.5f / 1.775f, scale.y, scale.z});
+}
+
+void s_level_lock::settleGrid() {
+  active_level->setParent(levelScreen());
   level_flag = false;
   s_level::releaseClickLock();
   sceneObject("menu/buttons")->setPosition(s_level_lock::kCountersOnTheGrid);
   active_level->setActive(false);
   placeSlots();
+}
 
+// The title, and the last level of the lab on show.
+void s_level_lock::showLabTitle() {
   const bool seasonal = !SocialHandler::specialMode.empty();
-  screen->child("title_image")
+  levelScreen()
+      ->child("title_image")
       ->sprite()
       ->show(seasonal ? "lab-" + SocialHandler::specialMode : fmt::format("lab-{}", s_menu::episod_no));
   level_end = seasonal ? SocialHandler::specialModeLevel + kSlots : lastLevelOf(s_menu::episod_no);
-  const std::string table =
-      SocialHandler::specialMode == SocialHandler::kSeasonalMode ? "special_edition" : "levelInfo";
-  const std::vector<SqlRow> rows = database().query(
-      fmt::format("SELECT status, totalStar, id FROM {} WHERE id <= ? AND id >= ? ORDER BY id", table),
-      {level_end, level_end - kSlots + 1});
+}
 
-  const int reached = prefs::last_unlocked_level.get();
-  int total = 0;
-  int slot = 0;
-  for (const SqlRow& row : rows) {
-    if (slot >= kSlots) break;
-    const int status = row[0].asInt();
-    const int stars = row[1].asInt();
-    const int id = row[2].asInt();
-    const ObjectRef place = owner().childAt(slot);
-    const std::string number = std::to_string(slot + 1);
-    if (status == 0) {
-      place->childAt(1)->setActive(true);
-      place->childAt(1)->sprite()->show("lock-level");
-      place->child("2_star")->setActiveWithDescendants(false);
-      place->child("text_" + number)->setActive(false);
-    } else if (status == 1) {
-      place->childAt(1)->setActive(true);
-      place->childAt(1)->sprite()->show("level-bg-1");
-      place->child("2_star")->setActiveWithDescendants(true);
-      const ObjectRef label = place->child("text_" + number);
-      label->setActive(true);
-      setNumber(label, seasonal ? id - SocialHandler::specialModeLevel : id);
-      for (int star = 1; star <= 3; ++star) {
-        place->child(fmt::format("2_star/star_{}", star))
-            ->sprite()
-            ->show((star <= stars ? "activelevel-star" : "inactivelevel-star") + SocialHandler::CountryCode);
-      }
-      if (id == reached) activeAnimation(slot);
-    }
-    total += stars;
-    ++slot;
+void s_level_lock::drawLocked(int slot) {
+  const ObjectRef place = owner().childAt(slot);
+  place->childAt(1)->setActive(true);
+  place->childAt(1)->sprite()->show("lock-level");
+  place->child("2_star")->setActiveWithDescendants(false);
+  place->child(fmt::format("text_{}", slot + 1))->setActive(false);
+}
+
+void s_level_lock::drawReached(int slot, int level, int stars, bool markerHere) {
+  const ObjectRef place = owner().childAt(slot);
+  place->childAt(1)->setActive(true);
+  place->childAt(1)->sprite()->show("level-bg-1");
+  place->child("2_star")->setActiveWithDescendants(true);
+  const ObjectRef label = place->child(fmt::format("text_{}", slot + 1));
+  label->setActive(true);
+  setNumber(label, SocialHandler::specialMode.empty() ? level : level - SocialHandler::specialModeLevel);
+  for (int star = 1; star <= 3; ++star) {
+    place->child(fmt::format("2_star/star_{}", star))
+        ->sprite()
+        ->show((star <= stars ? "activelevel-star" : "inactivelevel-star") + SocialHandler::CountryCode);
   }
-  const ObjectRef star = screen->child("star");
-  if (star->childCount() > 0) setText(star->childAt(0), fmt::format("{}/{}", total, kStarsPerLab));
-  send(mainCamera(), "update_Data");
+  if (markerHere) activeAnimation(slot);
 }
 
 void s_level_lock::Destory_Fb_Level() {

@@ -30,6 +30,12 @@ class s_level_lock : public Behaviour {
 
  private:
   void restoreMenuMusic();
+  // The steps of fill_data().
+  void stretchBackground();
+  void settleGrid();
+  void showLabTitle();
+  void drawLocked(int slot);
+  void drawReached(int slot, int level, int stars, bool markerHere);
   void placeSlots();
   void choosePage();
   void activeAnimation(int slot);

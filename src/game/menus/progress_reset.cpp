@@ -59,7 +59,7 @@ void resetStatics() {
   s_touch_handler::allow_backPress = true;
   s_touch_handler::openPopupTime = kOpenOrdinary;
   s_touch_handler::closePopupTime = kOpenOrdinary;
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   s_levelPower::level_power_flag = false;
   s_pause::InstructionsOnScreen = 0;
   scr_CannonMove::allowCannonMove = 1;

@@ -143,7 +143,7 @@ Routine LabUnlock::onUnlockhalloween() {
   co_await seconds(0.5);
   clearLevel();
   co_await seconds(0.5);
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   co_await seconds(0.5);
 
   closePopup(object(), kCloseOrdinary);

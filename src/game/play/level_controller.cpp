@@ -7,6 +7,7 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/ui/buttons.h"
 #include "game/ui/presenter.h"
 
@@ -85,12 +86,7 @@ void scr_MC_Play::setBackGrounds() {
   showBackdrop(levelHud()->child("top"), fmt::format("gameplay_material/m_episod_top_{}", lab), kStripHeight);
 }
 
-void scr_MC_Play::updateData() {
-  s_mainCamera::energy = std::clamp(s_mainCamera::energy, 0, s_mainCamera::FullEnergy);
-  prefs::TotalEnergy.set(s_mainCamera::energy);
-  prefs::TotalCoins.set(s_mainCamera::Coins);
-  prefs::TotalGems.set(s_mainCamera::Gems);
-}
+void scr_MC_Play::updateData() { storeBalances(); }
 
 ObjectRef levelHud() { return sceneObject("main/gameplay_top"); }
 

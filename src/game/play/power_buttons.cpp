@@ -294,19 +294,18 @@ void CannonPowers::showNoWeaponNote(ObjectRef tapped) {
 }
 
 void CannonPowers::powerGoalCheck(std::string_view goalName) {
-  auto& active = s_mainCamera::mlist_notCompletedGoals;
-  for (int slot = 0; slot < std::ssize(active); ++slot) {
-    goals& goal = active[slot];
-    if (goal.shortName == goalName) {
-      setGoalProgress(slot, goal.currentValue + 1);
-    } else if (goal.shortName == "GP_Any_Power_2" && previousPower != goalName) {
-      setGoalProgress(slot, goal.currentValue + 1);
-    } else if (goal.shortName == "GP_LC_Exact_Power_2" && previousPower != goalName) {
-      // The level's result judges this one.
-      previousPower = goalName;
-      ++goal.currentValue;
-    }
-  }
+  // One walk, so that an exact-power goal in an earlier slot decides whether a later any-power goal sees the
+  // power as new.
+  countGoals(
+      [&](const goals& goal) -> std::optional<GoalGain> {
+        if (goal.shortName == goalName) return GoalGain{};
+        if (previousPower == goalName) return {};
+        if (goal.shortName == "GP_Any_Power_2") return GoalGain{};
+        if (goal.shortName != "GP_LC_Exact_Power_2") return {};
+        previousPower = goalName;
+        return GoalGain{.judgedAtLevelEnd = true};
+      },
+      GoalScope::Every);
 }
 
 }  // namespace game

@@ -15,20 +15,10 @@ constexpr float kLoosePieceWeighting = 3;
 // Marks the ghost's body.
 class scr_ZombieGhost : public Behaviour {};
 
-// Stays on a body until it touches something other than a zombie or leaves the screen.
-class scr_TTBZombie : public Behaviour {
- public:
-  void onTriggerEnter(const Contact& contact) override {
-    if (contact.other->tag() != tags::kZombie) destroy(Ref<Component>(this));
-  }
-  void onLeftView() override { destroy(Ref<Component>(this)); }
-};
-
 }  // namespace
 
 REGISTER_COMPONENT(scr_Zombi);
 REGISTER_COMPONENT(scr_ZombieGhost);
-REGISTER_COMPONENT(scr_TTBZombie);
 
 scr_Zombi::scr_Zombi() { listen("destroyBall", &scr_Zombi::destroyBall); }
 

@@ -12,6 +12,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shell/screen_fitting.h"
+#include "game/shell/wallet.h"
 #include "game/social/social_handler.h"
 #include "game/ui/labels.h"
 
@@ -209,8 +210,7 @@ Routine s_levelPower::SetTimer() {
   const ObjectRef countdown = buttons->child("btn_energy/text_energy_time");
   setAmount(energy, s_mainCamera::energy);
   if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
-    s_mainCamera::energy = s_mainCamera::FullEnergy;
-    prefs::TotalEnergy.set(s_mainCamera::energy);
+    storeEnergy();
     setText(countdown, "");
     co_return;
   }

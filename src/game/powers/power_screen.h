@@ -29,6 +29,8 @@ class s_levelPower : public Popup {
   void onDisable() override;
   void onUpdate() override;
 
+  // Every screen that takes over from this one says so here; only its openings set the flag.
+  static void markLeft() { levelPower_Active = false; }
   // Reads the level's rows into mlist_power.
   static void loadLevelPowers(int level) { mlist_power = readLevelPowers(level); }
   // Every power state to "not offered", and sticky to its own rest value.
@@ -99,10 +101,15 @@ class s_levelPower : public Popup {
   void slideOut(float x, float time);
   void park();
 
-  // power_screen_start.cpp
+  // power_screen_start.cpp, in the order that a start takes them.
   Routine startGamePlay(bool isVideo);
+  int payForBoosts(bool isVideo);
   void charge(Currency currency, float& total, bool isVideo, bool& charged);
+  void addVideoPowers();
   void spendEnergy();
+  Routine dismissLesson();
+  Routine handOverToBonusPopup();
+  Routine buildLevel();
   void updateRetryCount();
 
   // power_screen_video.cpp

@@ -55,7 +55,6 @@ Routine s_levelPower::backToGoals() {
 
 Routine s_levelPower::backToGridFromMenus() {
   resetAllValue();
-  levelPower_Active = false;
   showCounters();
   closePopup(object());
   send(mainCamera(), "update_Data");
@@ -68,7 +67,6 @@ Routine s_levelPower::backToGridFromMenus() {
 Routine s_levelPower::backToGridOverLevel() {
   restampFreePower();
   resetAllValue();
-  levelPower_Active = false;
   s_menu::episod_no = labOf(currentLevel());
   closePopup(object());
   enterMenus();
@@ -83,7 +81,6 @@ void s_levelPower::unlockEpisod() {
     s_goal::goal_active = false;
     restampFreePower();
   }
-  levelPower_Active = false;
   resetAllValue();
   closePopup(object(), kStacked);
   if (inLevel()) enterMenus();

@@ -34,24 +34,60 @@ bool skipIsGiven(int level) {
          prefs::power_unlocked[powerInfo(power_id::kSkip).unlockNumber].get() == power_unlock::kUnlocked;
 }
 
+// What a chosen boost gives the cannon once it is paid for.
+struct BoostHandOver {
+  bool s_levelPower::*chosen;
+  int* state;
+  int given;
+};
+
+// No level start can choose five, but the goal would count it.
+void countAllBoosts() {
+  if (const std::optional<int> slot = findGoalSlot("selectAllPower")) {
+    setGoalProgress(*slot, s_mainCamera::mlist_notCompletedGoals[*slot].limit);
+  }
+}
+
 }  // namespace
 
 Routine s_levelPower::startGamePlay(bool isVideo) {
+  const int boosts = payForBoosts(isVideo);
+  addVideoPowers();
+  if (introducePowerId != 0) checkForIntroducedPower();
+  spendEnergy();
+  setCurrentLevel(current_level);
+  if (boosts == kAllBoosts) countAllBoosts();
+  co_await dismissLesson();
+  lowerBackdrop();
+  if (prefs::gotFreePower.get() == 1 && inLevel()) co_return co_await handOverToBonusPopup();
+  co_await buildLevel();
+}
+
+// Returns how many boosts the cannon was handed: none unless something was charged.
+int s_levelPower::payForBoosts(bool isVideo) {
+  static constexpr BoostHandOver kBoostHandOvers[] = {
+      {&s_levelPower::magnetPower, &scr_CannonMove::magnet_power, power_state::kUsed},
+      {&s_levelPower::stickyPower, &scr_CannonMove::sticky_power, power_state::kUsed},
+      {&s_levelPower::ghostPower, &scr_CannonMove::ghost_power, 1},
+      {&s_levelPower::trajectoryPower, &scr_CannonMove::trj_power, power_state::kUsed},
+      {&s_levelPower::ttrPower, &scr_CannonMove::ttr_power, 1},
+  };
+  static_assert(std::size(kBoostHandOvers) == kAllBoosts);
   dropUnaffordable();
   bool charged = false;
   charge(Currency::Coins, totalCoins, isVideo, charged);
   charge(Currency::Gems, totalGems, isVideo, charged);
-
+  if (!charged) return 0;
   int boosts = 0;
-  if (charged) {
-    if (magnetPower) scr_CannonMove::magnet_power = power_state::kUsed;
-    if (stickyPower) scr_CannonMove::sticky_power = power_state::kUsed;
-    if (ghostPower) scr_CannonMove::ghost_power = 1;
-    if (trajectoryPower) scr_CannonMove::trj_power = power_state::kUsed;
-    if (ttrPower) scr_CannonMove::ttr_power = 1;
-    boosts = static_cast<int>(std::ranges::count(
-        std::array{magnetPower, stickyPower, ghostPower, trajectoryPower, ttrPower}, true));
+  for (const BoostHandOver& boost : kBoostHandOvers) {
+    if (!(this->*boost.chosen)) continue;
+    *boost.state = boost.given;
+    ++boosts;
   }
+  return boosts;
+}
+
+void s_levelPower::addVideoPowers() {
   if (prefs::videottrtpower.get() == 1) {
     ttrPower = true;
     addCharge(scr_CannonMove::ttr_power);
@@ -60,52 +96,42 @@ Routine s_levelPower::startGamePlay(bool isVideo) {
     ghostPower = true;
     addCharge(scr_CannonMove::ghost_power);
   }
-  if (introducePowerId != 0) checkForIntroducedPower();
-  spendEnergy();
-  setCurrentLevel(current_level);
+}
 
-  // No level start can choose five, but the goal would count it.
-  if (boosts == kAllBoosts) {
-    if (const std::optional<int> slot = findGoalSlot("selectAllPower")) {
-      setGoalProgress(*slot, s_mainCamera::mlist_notCompletedGoals[*slot].limit);
-    }
+Routine s_levelPower::dismissLesson() {
+  if (!popup) co_return;
+  scaleTo(popup, {.x = 0, .y = 0}, {.time = 0.3f, .ease = Ease::InBack});
+  co_await seconds(0.3);
+  destroy(popup);
+  popup = {};
+  co_await seconds(0.2);
+}
+
+// The bonus popup starts the level itself. The screen is parked within half a second of its closing, which
+// ends this routine, so all that is left to do is done first.
+Routine s_levelPower::handOverToBonusPopup() {
+  updateRetryCount();
+  resetAllValue();
+  closePopup(object(), kStacked);
+  prefs::gotFreePower.set(0);
+  co_await seconds(kStacked);
+  if (const ObjectRef bonus = instantiate("prefab/powerUnlocked")) {
+    destroy(bonus->get<s_newPowerUnlocked>());
+    bonus->add<k_BonusPopupScreenScript>();
+    openPopup(bonus, kStacked);
   }
+}
 
-  if (popup) {
-    scaleTo(popup, {.x = 0, .y = 0}, {.time = 0.3f, .ease = Ease::InBack});
-    co_await seconds(0.3);
-    destroy(popup);
-    popup = {};
-    co_await seconds(0.2);
-  }
-
-  lowerBackdrop();
-  if (prefs::gotFreePower.get() == 1 && inLevel()) {
-    // The bonus popup starts the level itself. The screen is parked within half a second of its closing,
-    // which ends this routine, so all that is left to do is done first.
-    updateRetryCount();
-    resetAllValue();
-    closePopup(object(), kStacked);
-    prefs::gotFreePower.set(0);
-    co_await seconds(kStacked);
-    if (const ObjectRef bonus = instantiate("prefab/powerUnlocked")) {
-      destroy(bonus->get<s_newPowerUnlocked>());
-      bonus->add<k_BonusPopupScreenScript>();
-      openPopup(bonus, kStacked);
-    }
-    co_return;
-  }
-
+Routine s_levelPower::buildLevel() {
   if (introducePowerId != 0) setUnlockValue(introducePowerId, power_unlock::kInstructionDue);
   if (skipIsGiven(current_level)) scr_CannonMove::skip_power = 1;
   const float closeTime = introducePowerId > 0 || skipIsGiven(current_level) ? kQuickClose : kCloseOrdinary;
 
-  const bool fromMenus = !inLevel();
-  if (fromMenus) {
-    co_await seconds(0.5);
-  } else {
+  if (inLevel()) {
     s_menu_scroll::do_click = kMenusHeldOverResults;
     clearLevel();
+  } else {
+    co_await seconds(0.5);
   }
   beginLevel();
   // The level's own counters are up now; the screen's would slide out over them.

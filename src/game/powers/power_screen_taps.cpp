@@ -192,7 +192,7 @@ Routine s_levelPower::tapHome(ObjectRef button) {
   punchButton(button);
   co_await seconds(0.5);
   restampFreePower();
-  levelPower_Active = false;
+  markLeft();
   s_menu::episod_no = labOf(currentLevel());
   co_await seconds(0.5);
   lowerBackdrop();

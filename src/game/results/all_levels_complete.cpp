@@ -88,10 +88,7 @@ Routine s_allLevelComplete::open() {
   scr_MC_Play::zombiTarget = 0;
   endRunOfLosses();
   star_val = starsByPercent(scoreOfWin_, scr_MC_Play::maxScore, kPercentForThreeStars);
-  if (star_val >= 2 && s_mainCamera::energy < s_mainCamera::FullEnergy) {
-    changeBalance(Currency::Energy, 1);
-    if (s_mainCamera::energy == s_mainCamera::FullEnergy) s_mainCamera::ReadSavedTime();
-  }
+  if (star_val >= 2) giveBackEnergyPoint();
   hideBadge(child("FB_Share_Score"));
   settleResults();
   text_assign();
@@ -166,7 +163,7 @@ Routine s_allLevelComplete::OnClose() {
   allow_click = false;
   clearLevel();
   co_await seconds(0.6);
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   co_await seconds(0.5);
   leaveToLevelGrid(object());
 }
@@ -178,7 +175,7 @@ Routine s_allLevelComplete::onMenuClick() {
   co_await seconds(0.6);
   clearLevel();
   co_await seconds(0.5);
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   co_await seconds(0.5);
   s_menu::episod_rays = true;
   leaveToLabMap(object());

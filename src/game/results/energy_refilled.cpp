@@ -121,7 +121,7 @@ s_excellentAfterfirstreload::s_excellentAfterfirstreload() {
 
 Routine s_excellentAfterfirstreload::refillAndReturn() {
   s_menu_scroll::do_click = 0;
-  changeBalance(Currency::Energy, s_mainCamera::FullEnergy - s_mainCamera::energy);
+  fillEnergy();
   prefs::ReloadEnergy.set("reloaded");
   if (k_ReloadFreeEnergyScript::lastScreen == "mainScreen") {
     s_menu_scroll::release();

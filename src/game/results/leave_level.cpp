@@ -35,9 +35,16 @@ Routine openLossPanel() {
   instantiate("prefab/level_failed");
 }
 
+Routine leaveLevel(ObjectRef panel, LevelExit to, float wait) {
+  s_levelPower::markLeft();
+  clearLevel();
+  co_await seconds(wait);
+  to == LevelExit::LabMap ? leaveToLabMap(panel) : leaveToLevelGrid(panel);
+}
+
 void dropLostLevel() {
   s_menu::episod_rays = true;
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   const int score = scr_MC_Play::newScore;
   clearLevel();
   scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;

@@ -5,10 +5,17 @@
 #include "game/common.h"
 #include "game/ui/presenter.h"
 
-// The ways out of a level that the result panels, the pause menu and the quit prompt share. The caller has
-// called clearLevel(), usually a moment before. `panel` is its own object, which these slide out; a routine
-// ends before the presenter disposes of that.
+// The ways out of a level that the result panels, the pause menu and the quit prompt share. `panel` is the
+// caller's own object, which these slide out; a routine ends before the presenter disposes of that.
 namespace game {
+
+enum class LevelExit { LevelGrid, LabMap };
+
+// Leaving a level for the menus: the power screen is no longer the open one and the level goes at once, and
+// `wait` later the panel slides out for `to`.
+Routine leaveLevel(ObjectRef panel, LevelExit to, float wait = 0.5f);
+
+// The steps after it, for a caller that has cleared the level itself a moment before.
 
 // Ends level mode and shows the grid of the level's lab.
 void leaveToLevelGrid(ObjectRef panel);

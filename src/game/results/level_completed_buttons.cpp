@@ -6,7 +6,6 @@
 #include "game/menus/seasonal_prompt.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
-#include "game/powers/power_screen.h"
 #include "game/results/ad_schedule.h"
 #include "game/results/leave_level.h"
 #include "game/results/less_gore_hint.h"
@@ -166,10 +165,7 @@ Routine s_level_completed::onCloseCall() {
   refreshFriendsIfLoggedIn();
   dropFreePower();
   allow_click = false;
-  s_levelPower::levelPower_Active = false;
-  GC_Collect();
-  co_await seconds(0.2);
-  leaveToLevelGrid(object());
+  co_await leaveLevel(object(), LevelExit::LevelGrid, 0.2f);
   setEnabled(false);
 }
 

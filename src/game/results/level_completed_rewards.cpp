@@ -19,10 +19,7 @@ constexpr float kCoinStep = 0.01f;
 }  // namespace
 
 void s_level_completed::giveEnergyPoint(int level) {
-  if (s_mainCamera::energy < s_mainCamera::FullEnergy && level > kLastFreeLevel) {
-    changeBalance(Currency::Energy, 1);
-    if (s_mainCamera::energy == s_mainCamera::FullEnergy) s_mainCamera::ReadSavedTime();
-  }
+  if (level > kLastFreeLevel) giveBackEnergyPoint();
   prefs::TotalEnergy.set(s_mainCamera::energy);
 }
 

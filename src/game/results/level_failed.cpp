@@ -4,7 +4,6 @@
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
-#include "game/powers/power_screen.h"
 #include "game/results/ad_schedule.h"
 #include "game/results/leave_level.h"
 #include "game/results/pause_menu.h"
@@ -164,10 +163,7 @@ Routine s_level_failed::close() {
   owner().audio()->setEnabled(false);
   refreshFriendsIfLoggedIn();
   endRunOnClose();
-  s_levelPower::levelPower_Active = false;
-  clearLevel();
-  co_await seconds(0.5);
-  leaveToLevelGrid(object());
+  co_await leaveLevel(object(), LevelExit::LevelGrid);
 }
 
 Routine s_level_failed::retry() {
@@ -181,10 +177,7 @@ Routine s_level_failed::retry() {
 Routine s_level_failed::home() {
   owner().audio()->setEnabled(false);
   endRunOfLosses();
-  s_levelPower::levelPower_Active = false;
-  clearLevel();
-  co_await seconds(0.5);
-  leaveToLabMap(object());
+  co_await leaveLevel(object(), LevelExit::LabMap);
 }
 
 Routine s_level_failed::next() {

@@ -6,7 +6,6 @@
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
 #include "game/play/level_lifecycle.h"
-#include "game/powers/power_screen.h"
 #include "game/results/leave_level.h"
 #include "game/results/quit_confirm.h"
 #include "game/results/run_of_losses.h"
@@ -139,10 +138,7 @@ Routine s_pause::restart() {
 Routine s_pause::leave() {
   if (levelHasBegun()) co_return co_await askFirst(s_Quit_Confirm::kLeave);
   endRunOfLosses();
-  s_levelPower::levelPower_Active = false;
-  clearLevel();
-  co_await seconds(0.5);
-  leaveToLevelGrid(object());
+  co_await leaveLevel(object(), LevelExit::LevelGrid);
   refundUnbegunLevel();
   leaveLessonOverlay();
 }

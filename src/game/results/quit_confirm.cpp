@@ -3,7 +3,6 @@
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
 #include "game/play/level_lifecycle.h"
-#include "game/powers/power_screen.h"
 #include "game/results/leave_level.h"
 #include "game/results/pause_menu.h"
 #include "game/results/run_of_losses.h"
@@ -74,20 +73,14 @@ Routine s_Quit_Confirm::restart() {
 
 Routine s_Quit_Confirm::leave() {
   endRunOfLosses();
-  s_levelPower::levelPower_Active = false;
-  clearLevel();
-  co_await seconds(0.5);
-  leaveToLevelGrid(object());
+  co_await leaveLevel(object(), LevelExit::LevelGrid);
 }
 
 // Nothing asks that way, but a prompt opened so leaves as a level that never began.
 Routine s_Quit_Confirm::leaveToMap() {
   if (!levelHasBegun()) refundUnbegunLevel();
   endRunOfLosses();
-  s_levelPower::levelPower_Active = false;
-  clearLevel();
-  co_await seconds(0.5);
-  leaveToLabMap(object());
+  co_await leaveLevel(object(), LevelExit::LabMap);
 }
 
 Routine s_Quit_Confirm::OnNoClick() {

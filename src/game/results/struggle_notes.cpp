@@ -72,7 +72,7 @@ const StruggleNote::Content& k_EffortPopUpScreenScript::content() const { return
 
 Routine k_EffortPopUpScreenScript::OnOk() {
   // Stored at once, so that an abrupt end keeps the gift.
-  changeBalance(Currency::Energy, s_mainCamera::FullEnergy - s_mainCamera::energy);
+  fillEnergy();
   // The level behind is over: the power screen begins it anew.
   if (inLevel()) clearLevel();
   scr_MC_Play::zombiTarget = 0;

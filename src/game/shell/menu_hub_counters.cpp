@@ -33,7 +33,7 @@ void drawEnergy(int energy) {
 }  // namespace
 
 void s_touch_handler::update_Data() {
-  s_mainCamera::energy = std::min(s_mainCamera::energy, s_mainCamera::FullEnergy);
+  capEnergy();
   if (!inLevel()) showCounters();
   setAmount(sceneObject("menu/buttons/btn_coins/text_coins"), std::llround(s_mainCamera::Coins));
   setAmount(sceneObject("menu/buttons/btn_gems/text_gems"), std::llround(s_mainCamera::Gems));

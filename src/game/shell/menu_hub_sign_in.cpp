@@ -66,7 +66,7 @@ void s_touch_handler::GoogleServicesStuff(int check) {
   }
 
   const bool refillPromised = prefs::GPGS_status.get() == "energy_refill";
-  if (signedIn && refillPromised) changeBalance(Currency::Energy, s_mainCamera::FullEnergy);
+  if (signedIn && refillPromised) fillEnergy();
   if (signedIn || refillPromised) prefs::GPGS_status.set(signedIn ? "logged_in" : "");
 }
 

@@ -35,6 +35,29 @@ void changeBalance(Currency currency, int amount) {
   refreshCounters();
 }
 
+void fillEnergy() { changeBalance(Currency::Energy, s_mainCamera::FullEnergy); }
+
+void giveBackEnergyPoint() {
+  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) return;
+  changeBalance(Currency::Energy, 1);
+  if (s_mainCamera::energy == s_mainCamera::FullEnergy) s_mainCamera::ReadSavedTime();
+}
+
+void fillEnergyUnstored() { s_mainCamera::energy = s_mainCamera::FullEnergy; }
+
+void capEnergy() { s_mainCamera::energy = std::clamp(s_mainCamera::energy, 0, s_mainCamera::FullEnergy); }
+
+void storeEnergy() {
+  capEnergy();
+  prefs::TotalEnergy.set(s_mainCamera::energy);
+}
+
+void storeBalances() {
+  storeEnergy();
+  prefs::TotalCoins.set(s_mainCamera::Coins);
+  prefs::TotalGems.set(s_mainCamera::Gems);
+}
+
 void earn(Currency currency, int amount) {
   changeBalance(currency, amount);
   if (currency == Currency::Coins) send(mainCamera(), "collectCoins", amount);

@@ -16,6 +16,20 @@ void changeBalance(Currency currency, int amount);
 void earn(Currency currency, int amount);
 void spend(Currency currency, int amount);
 
+// Energy to full, as every refill gives it.
+void fillEnergy();
+// A point back for a win, when the bar has room. The refill clock's stamp moves to the moment the bar fills.
+void giveBackEnergyPoint();
+// Energy to full in memory alone, as the free refill's offer shows it before its OK stores it.
+void fillEnergyUnstored();
+// An energy outside its bounds, as an old backup may hold, comes back within them, in memory. Neither this
+// nor the two below refreshes a counter, so that the counters' own handlers may call them.
+void capEnergy();
+// The same, and stored.
+void storeEnergy();
+// Stores all three balances as they stand, energy within its bounds.
+void storeBalances();
+
 // For coins or gems from a backup, which never lowers a balance and counts for no goal.
 void raiseBalanceTo(Currency currency, float amount);
 

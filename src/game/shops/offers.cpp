@@ -1,7 +1,6 @@
 #include "game/shops/offers.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "game/menus/lab_map_scroll.h"
 #include "game/shell/app_hub.h"
@@ -37,13 +36,6 @@ std::vector<std::string> split(std::string_view text, char separator) {
     parts.emplace_back(text.substr(begin, end - begin));
   parts.emplace_back(text.substr(begin));
   return parts;
-}
-
-std::optional<int> wholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (fault != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 double stampValue(const std::string& stamp) {
@@ -254,8 +246,8 @@ void s_newOffers::GetStringData(const std::string& prefsValue, int) {
   for (const std::string& entry : split(prefsValue, '$')) {
     const std::vector<std::string> fields = split(entry, '|');
     if (fields.size() < 4) break;
-    const auto natural = wholeNumber(fields[2]);
-    const auto defined = wholeNumber(fields[3]);
+    const auto natural = parseInt(fields[2]);
+    const auto defined = parseInt(fields[3]);
     if (!natural || !defined) break;
     mlist_timeStamp->push_back({fields[0], fields[1], *natural, *defined});
   }
@@ -367,7 +359,7 @@ void s_newOffers::setClickedOffer(const std::string& callingScreen, const std::s
 }
 
 void s_newOffers::setoffers(const std::string& offer_string) {
-  int discount = wholeNumber(split(offer_string, '%').front()).value_or(0);
+  int discount = parseInt(offer_string.substr(0, offer_string.find('%'))).value_or(0);
   // Steps of ten, but a discount ending in 1 stands as it is.
   if (discount % 10 != 1) discount = std::min(discount / 10 * 10, kMaxDiscount);
   const OfferPacks packs = packsOf(prefs::offerActivated.get(), s_userCategory::record().userType);

@@ -37,7 +37,7 @@ void payPendingRefill() {
   const int price = inCoins ? prefs::energyCoins.get() : prefs::energyGems.get();
   if (canAfford(currency, price)) {
     changeBalance(currency, -price);
-    changeBalance(Currency::Energy, s_mainCamera::FullEnergy - s_mainCamera::energy);
+    fillEnergy();
   }
   ShopDetails_Weapon::last_Screen_energy.clear();
 }

@@ -155,7 +155,7 @@ Routine ShopDetails_Weapon::OnBackPress(ObjectRef go) {
   }
   animateButton = 0;
   sendOptional(mainCamera(), "resetPowerValues");
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   s_menu::episod_no = labOf(currentLevel());
   const Route& route = routeFor(last_Screen);
   last_Screen.clear();

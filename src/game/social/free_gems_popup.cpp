@@ -1,4 +1,3 @@
-#include "game/menus/connection_error.h"
 #include "game/services/video_offer.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
@@ -107,7 +106,7 @@ void LabUnlock_getFreeGems::layOut() {
 
 void LabUnlock_getFreeGems::offerWall() {
   s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
-  if (!s_mainCamera::isInternetAvailable()) return CallconnectionError();
+  if (!s_mainCamera::isInternetAvailable()) return CallconnectionError(object());
   sendOptional(mainCamera(), "Launch_SponsorPay_OfferWall");
   // No offer wall answers that, so the tap is answered here.
   showNoOffersToast();
@@ -117,7 +116,7 @@ void LabUnlock_getFreeGems::offerWall() {
 void LabUnlock_getFreeGems::shareOrLogIn() {
   s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
   allow_click = true;
-  if (!s_mainCamera::isInternetAvailable()) return CallconnectionError();
+  if (!s_mainCamera::isInternetAvailable()) return CallconnectionError(object());
   if (markedLoggedIn()) {
     // Locked until the facade answers a share that went out.
     allow_click = !postShare();
@@ -129,19 +128,13 @@ void LabUnlock_getFreeGems::shareOrLogIn() {
 
 void LabUnlock_getFreeGems::invite() {
   s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
-  if (!s_mainCamera::isInternetAvailable()) return CallconnectionError();
+  if (!s_mainCamera::isInternetAvailable()) return CallconnectionError(object());
   const std::string sender = fbModule::meName == "0" ? "I Have" : fbModule::meName + " Has";
   fbModule::inviteFriendsTitle = sender + " Invited You To Play GS!";
   fbModule::inviteFriendsMessage =
       sender + " Invited You To Play Grimsprawl - An Exciting Zombie Killing Game.";
   requestFromFriends("invite", LabNumber);
   allow_click = true;
-}
-
-void LabUnlock_getFreeGems::CallconnectionError() {
-  ShopDetails_Weapon::last_Screen = "labPassConnectionError";
-  closePopup(object(), kStacked);
-  openAlert<s_connectionError>(kStacked);
 }
 
 Routine LabUnlock_getFreeGems::CloseThisPopup() {

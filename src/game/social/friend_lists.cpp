@@ -55,7 +55,8 @@ struct ListKind {
   std::string_view container;
   bool (*takes)(const Friend& entry, int lab);
   bool ranked;
-  bool brag;  // else "see who is playing"
+  bool brag;    // else "see who is playing"
+  bool perLab;  // for the lab last tapped, named in the title; it gives the see-who-plays tap back
 };
 
 bool isMe(const Friend& entry) { return entry.id == fbModule::me; }
@@ -65,14 +66,14 @@ constexpr ListKind kKinds[] = {
      [](const Friend& entry, int lab) {
        return !isMe(entry) && entry.level > lastLevelOf(lab - 1) && entry.level <= lastLevelOf(lab);
      },
-     true, false},
+     true, false, true},
     {"FB_OverAllList", "Friends Levels Completed", "OverAllMoveContainer",
-     [](const Friend& entry, int) { return !isMe(entry) && entry.level > 0; }, true, true},
+     [](const Friend& entry, int) { return !isMe(entry) && entry.level > 0; }, true, true, false},
     {"FB_OverAllList_ViewAll", "Friends Levels Completed", "OverViewAllMoveContainer",
-     [](const Friend& entry, int) { return entry.level > 0; }, true, true},
+     [](const Friend& entry, int) { return entry.level > 0; }, true, true, false},
 };
 // What any other name gets: every friend, as they come.
-constexpr ListKind kUnnamed{"", "", "", [](const Friend&, int) { return true; }, false, false};
+constexpr ListKind kUnnamed{"", "", "", [](const Friend&, int) { return true; }, false, false, false};
 
 const ListKind& kindNamed(std::string_view screen) {
   const auto found = std::ranges::find(kKinds, screen, &ListKind::screen);
@@ -136,6 +137,63 @@ int energyState(ObjectRef row, const Friend& entry) {
   button->sprite()->show("energy-sent");
   if (isMe(entry)) button->sprite()->setEnabled(false);
   return kCannotSend;
+}
+
+// The friends that the list shows, in its order.
+std::vector<const Friend*> friendsFor(const ListKind& kind, int lab) {
+  capLevels();
+  std::vector<const Friend*> rows;
+  for (const Friend& entry : fbModule::data) {
+    if (kind.takes(entry, lab)) rows.push_back(&entry);
+  }
+  if (kind.ranked)
+    std::ranges::stable_sort(rows, std::greater{}, [](const Friend* entry) { return entry->level; });
+  return rows;
+}
+
+void showNoFriends(ObjectRef screen) {
+  const ObjectRef note = screen->child("txtFB_NoMsg");
+  note->setActive(true);
+  setText(note, kNoFriends);
+}
+
+// The ranked rows in two columns under their headings, each with its rank colour, name, level, photo and
+// energy button; the frame learns of each row.
+void fillRankedList(h_FBLoadData& frame, ObjectRef screen, const ListKind& kind,
+                    const std::vector<const Friend*>& rows) {
+  const ObjectRef list = frame.FBMoveContainer = createListContainer(screen, kind.container);
+  list->setActive(false);
+  frame.listFriendData.clear();
+  const int n = static_cast<int>(rows.size());
+  const int firstColumn = firstColumnRows(n);
+  instantiate("FB_Prefeb/txtFB_Level", list)->setPosition(kFirstHeading);
+
+  RankColours colours;
+  float x = kRankedLeftX;
+  float y = kRankedTopY;
+  std::optional<float> yFirst;  // where the first column ended, once the second began
+  for (int k = 0; k < n; ++k) {
+    const Friend& entry = *rows[k];
+    const bool newColumn = k == firstColumn && !yFirst;
+    if (newColumn) {
+      instantiate("FB_Prefeb/txtFB_Level", list)->setPosition(kSecondHeading);
+      yFirst = y;
+      x = kRankedRightX;
+      y = kRankedTopY;
+    }
+    const std::string_view sprite = colours.next(entry.level, newColumn);
+    const ObjectRef row = addListRow(list, "FB_Prefeb/FB_All_FR_Container",
+                                     fmt::format("{}{}", kRowPrefix, k), {x, y, kRowZ}, sprite);
+    setText(row->child("txtFB_FR_Name"), rankedName(entry));
+    setText(row->child("txtFB_FR_Level"), std::to_string(entry.level));
+    showFriendPhoto(row->child("FB_FR_Img"), entry);
+    frame.listFriendData.emplace_back(k, energyState(row, entry), entry.id, entry.name);
+    y -= kPitch;
+  }
+  const bool scrolls = n >= kRankedScrollsFrom;
+  scrollList(list, scrolls ? std::optional(std::max(yFirst.value_or(0), y) - kPitch) : std::nullopt);
+  screen->child("FB_Layout_Devider")->setActive(true);
+  list->setActive(true);
 }
 
 }  // namespace
@@ -237,64 +295,20 @@ ObjectRef h_FBLoadData::openListScreen(std::string_view name, const std::string&
 Routine h_FBLoadData::Display_FBContainer(std::string FBDetailsName) {
   s_touch_handler::openPopupTime = 0.5f;
   const ListKind& kind = kindNamed(FBDetailsName);
-  int lab = 1;
-  if (FBDetailsName == "FB_LabList") lab = numberIn(LabHitName.empty() ? hitName : LabHitName).value_or(1);
-  const std::string title =
-      kind.screen == "FB_LabList" ? fmt::format("{}{}", kind.title, lab) : std::string(kind.title);
+  const int lab = kind.perLab ? numberIn(LabHitName.empty() ? hitName : LabHitName).value_or(1) : 1;
+  const std::string title = kind.perLab ? fmt::format("{}{}", kind.title, lab) : std::string(kind.title);
   const ObjectRef screen = openListScreen(FBDetailsName, title, kind.brag);
   send(mainCamera(), "OpenFbPopUp", screen);
   co_await seconds(1.5);
   // Closed or replaced while it loaded.
   if (!screen || screen->doomed() || FBDetails != screen) co_return;
 
-  capLevels();
-  std::vector<const Friend*> rows;
-  for (const Friend& entry : fbModule::data) {
-    if (kind.takes(entry, lab)) rows.push_back(&entry);
-  }
-  if (kind.ranked)
-    std::ranges::stable_sort(rows, std::greater{}, [](const Friend* entry) { return entry->level; });
-  if (FBDetailsName == "FB_LabList") isSeeWhoPlayingTap = false;
-
+  const std::vector<const Friend*> rows = friendsFor(kind, lab);
+  if (kind.perLab) isSeeWhoPlayingTap = false;
   if (rows.empty()) {
-    const ObjectRef note = screen->child("txtFB_NoMsg");
-    note->setActive(true);
-    setText(note, kNoFriends);
+    showNoFriends(screen);
   } else {
-    FBMoveContainer = createListContainer(screen, kind.container);
-    FBMoveContainer->setActive(false);
-    listFriendData.clear();
-    const int n = static_cast<int>(rows.size());
-    const int firstColumn = firstColumnRows(n);
-    instantiate("FB_Prefeb/txtFB_Level", FBMoveContainer)->setPosition(kFirstHeading);
-
-    RankColours colours;
-    float x = kRankedLeftX;
-    float y = kRankedTopY;
-    std::optional<float> yFirst;  // where the first column ended, once the second began
-    for (int k = 0; k < n; ++k) {
-      const Friend& entry = *rows[k];
-      const bool newColumn = k == firstColumn && !yFirst;
-      if (newColumn) {
-        instantiate("FB_Prefeb/txtFB_Level", FBMoveContainer)->setPosition(kSecondHeading);
-        yFirst = y;
-        x = kRankedRightX;
-        y = kRankedTopY;
-      }
-      const std::string_view sprite = colours.next(entry.level, newColumn);
-      const ObjectRef row = addListRow(FBMoveContainer, "FB_Prefeb/FB_All_FR_Container",
-                                       fmt::format("{}{}", kRowPrefix, k), {x, y, kRowZ}, sprite);
-      setText(row->child("txtFB_FR_Name"), rankedName(entry));
-      setText(row->child("txtFB_FR_Level"), std::to_string(entry.level));
-      showFriendPhoto(row->child("FB_FR_Img"), entry);
-      listFriendData.emplace_back(k, energyState(row, entry), entry.id, entry.name);
-      y -= kPitch;
-    }
-    const bool scrolls = n >= kRankedScrollsFrom;
-    scrollList(FBMoveContainer,
-               scrolls ? std::optional(std::max(yFirst.value_or(0), y) - kPitch) : std::nullopt);
-    screen->child("FB_Layout_Devider")->setActive(true);
-    FBMoveContainer->setActive(true);
+    fillRankedList(*this, screen, kind, rows);
   }
   destroy(FBLoading);
   FBLoading = {};

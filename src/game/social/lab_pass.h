@@ -15,6 +15,8 @@ int labOfLabPass();
 std::string gameStorePage();
 bool postShare();
 void requestFromFriends(std::string_view type, int lab);
+// Offline, a lab-pass popup gives way to the connection note, whose OK opens the lab-pass popup anew.
+void CallconnectionError(ObjectRef popup);
 
 // The ways into the next lab, over the lab map: 20 gems, the lab pass, free gems, a share or a login, and
 // asking friends. "prefab/labPass_pop_up_New".
@@ -38,7 +40,6 @@ class LabUnlock_popup : public Popup {
   Routine freeGems();
   void shareOrLogIn();
   void askFriends();
-  void CallconnectionError();
   void CloseThisPopup();
   void showShareUsed();
 };
@@ -62,7 +63,6 @@ class LabUnlock_getFreeGems : public Popup {
   void offerWall();
   void shareOrLogIn();
   void invite();
-  void CallconnectionError();
   Routine CloseThisPopup();
 };
 

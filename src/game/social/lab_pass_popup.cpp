@@ -63,6 +63,12 @@ void requestFromFriends(std::string_view type, int lab) {
   frame->setEnabled(true);
 }
 
+void CallconnectionError(ObjectRef popup) {
+  ShopDetails_Weapon::last_Screen = "labPassConnectionError";
+  closePopup(popup, kStacked);
+  openAlert<s_connectionError>(kStacked);
+}
+
 REGISTER_COMPONENT(LabUnlock_popup);
 
 LabUnlock_popup::LabUnlock_popup() {
@@ -156,7 +162,7 @@ Routine LabUnlock_popup::unlockWithGems() {
 // The pass is granted at once. The popup stays locked until it has closed, so that it is granted once.
 Routine LabUnlock_popup::UnlockLabByInApp() {
   setAllTimes(kStacked);
-  if (!s_mainCamera::isInternetAvailable()) co_return CallconnectionError();
+  if (!s_mainCamera::isInternetAvailable()) co_return CallconnectionError(object());
   ShopDetails_Weapon::last_Screen = "EpisodInApp";
   shopContainer()->setActive(true);
   const std::string product = platform::device().settings().labPassProduct;
@@ -168,7 +174,7 @@ Routine LabUnlock_popup::UnlockLabByInApp() {
 
 Routine LabUnlock_popup::freeGems() {
   setAllTimes(kStacked);
-  if (!s_mainCamera::isInternetAvailable()) co_return CallconnectionError();
+  if (!s_mainCamera::isInternetAvailable()) co_return CallconnectionError(object());
   ShopDetails_Weapon::last_Screen.clear();
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
@@ -177,7 +183,7 @@ Routine LabUnlock_popup::freeGems() {
 
 void LabUnlock_popup::shareOrLogIn() {
   setAllTimes(kStacked);
-  if (!s_mainCamera::isInternetAvailable()) return CallconnectionError();
+  if (!s_mainCamera::isInternetAvailable()) return CallconnectionError(object());
   if (prefs::FBLoginSucFirst.get() != 0 || fbModule::userLoggedIn()) {
     // The facade's answer gives the lock back; a share that cannot go out is a failed one.
     if (!postShare()) allow_click = true;
@@ -189,18 +195,12 @@ void LabUnlock_popup::shareOrLogIn() {
 
 void LabUnlock_popup::askFriends() {
   setAllTimes(kStacked);
-  if (!s_mainCamera::isInternetAvailable()) return CallconnectionError();
+  if (!s_mainCamera::isInternetAvailable()) return CallconnectionError(object());
   fbModule::inviteFriendsTitle = fmt::format("I need Your Help To Unlock Lab {} In Grimsprawl", LabNumber);
   fbModule::inviteFriendsMessage =
       fmt::format("I Need To Unlock Lab {}! Can You Please Help Me Out?", LabNumber);
   requestFromFriends("ticket_requested", LabNumber);
   allow_click = true;
-}
-
-void LabUnlock_popup::CallconnectionError() {
-  ShopDetails_Weapon::last_Screen = "labPassConnectionError";
-  closePopup(object(), kStacked);
-  openAlert<s_connectionError>(kStacked);
 }
 
 // The popup flag is released too: left set, it would keep the map from taking taps.

@@ -18,31 +18,4 @@ class scroller_FB : public ListScroller {
   void onTap(const Touch& touch) override;
 };
 
-// An older list that glides after a quick swipe, up to a limit that all such lists share. It stays idle
-// while the power screen is open.
-class h_FB_Scroll : public Behaviour {
- public:
-  static inline float drag_limit = 0;  // its size is the limit; kSwitchedOff holds every such list
-  static constexpr float kSwitchedOff = -4.2f;
-
-  void onStart() override;
-  void onUpdate() override;
-
- private:
-  void touchEnded(const Touch& touch);
-  void glide();
-  bool mayMove(float move) const;
-  // Steps it back into range.
-  Routine stepDown();
-  Routine stepUp();
-
-  float max_drag = 0;
-  Vec2 startPos;
-  double startTime = 0;
-  bool doSwipe = false;
-  float swipeDist = 0;  // the glide's budget, in ticks
-  float swipeSpeed = 0;
-  float swipeDirection = 1;
-};
-
 }  // namespace game

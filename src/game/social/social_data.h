@@ -116,9 +116,20 @@ class h_FBLoadData : public Behaviour {
   Routine setMainScreenVar();
 
  private:
-  // Tap handling.
+  // Tap handling: the table of social_frame.cpp, and the steps of its rows.
+  struct TapRow;
+  static const std::vector<TapRow>& tapRows();
   bool handleTap(ObjectRef tapped);
-  void tapFeedback(ObjectRef button, bool punch = true);
+  void tapFeedback(ObjectRef button);
+  void closeOverlay(const TapRow&, ObjectRef button);
+  void closeLoginPage(const TapRow&, ObjectRef button);
+  void closeScreen(const TapRow&, ObjectRef button);
+  void takeNote(const TapRow&, ObjectRef button);
+  void logIn(const TapRow&, ObjectRef button);
+  void flipBrags(const TapRow&, ObjectRef button);
+  void goOnline(const TapRow& row, ObjectRef button);
+  void seeWhoPlays(const TapRow&, ObjectRef button);
+  void invite(const TapRow&, ObjectRef button);
   void backKey();
 
   // Messages.

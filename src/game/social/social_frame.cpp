@@ -14,29 +14,6 @@ namespace {
 
 constexpr float kSocialRay = 20;
 
-// The rows of the tap table that belong to the lists, brags and requests: what a tap on them starts, by
-// name, on "menu". Each is offered only while `allowed` holds, and needs the network.
-struct OnlineRow {
-  std::string_view part;
-  bool (*allowed)(const h_FBLoadData&);
-  const char* routine;
-  bool punch;
-  bool takesLock;
-};
-
-bool noBragOut(const h_FBLoadData& frame) { return !frame.isBragFriendPost; }
-bool noBragNorLock(const h_FBLoadData& frame) { return !frame.isBragFriendPost && !frame.isCloseTap; }
-bool askingEnergy(const h_FBLoadData& frame) { return frame.isAskForEnergy && !frame.isSendAsklife; }
-bool always(const h_FBLoadData&) { return true; }
-
-constexpr OnlineRow kOnlineRows[] = {
-    {"FB_Btn_Brag_Fr", noBragOut, "Facebook_Send_Brag", true, false},
-    {"FB_Btn_AllBrag_Fr", noBragOut, "Facebook_Send_AllBrag", true, false},
-    {"btn_FB_Brag_FR", noBragNorLock, "Facebook_Send_Brag_Common", true, true},
-    {"FB_Btn_SendEnergy", askingEnergy, "Facebook_SendAskEnergy", true, false},
-    {"FBLevelDialog_", always, "Facebook_LevelList", true, false},
-};
-
 }  // namespace
 
 REGISTER_COMPONENT(h_FBLoadData);
@@ -101,102 +78,155 @@ void h_FBLoadData::backKey() {
   start(contains(FBDetails->name(), "FB_LoginPage") ? Facebook_LoginClose() : Facebook_Close());
 }
 
-void h_FBLoadData::tapFeedback(ObjectRef button, bool punch) {
+void h_FBLoadData::tapFeedback(ObjectRef button) {
   playSound("MainButton");
-  if (punch) punchButton(button);
+  punchButton(button);
+}
+
+// One row of the tap table: the name it answers, by the whole or a part; when it may act; and what it does.
+// Where `allowed` fails the tap ends unanswered, unless the row lets the later rows look. A row without an
+// action ends the tap when it is allowed. The rows of the lists, brags and requests start `routine` on
+// "menu" by name.
+struct h_FBLoadData::TapRow {
+  enum Match { Is, Contains, Any };
+  enum Refused { Ends, GoesOn };
+
+  bool matches(std::string_view name) const {
+    return match == Any || (match == Is ? name == part : contains(name, part));
+  }
+
+  Match match;
+  std::string_view part;
+  bool (*allowed)(const h_FBLoadData&);
+  void (h_FBLoadData::*act)(const TapRow&, ObjectRef);
+  Refused refused = Ends;
+  const char* routine = nullptr;
+  bool takesLock = false;
+};
+
+namespace {
+
+bool noBragOut(const h_FBLoadData& frame) { return !frame.isBragFriendPost; }
+bool noBragNorLock(const h_FBLoadData& frame) { return !frame.isBragFriendPost && !frame.isCloseTap; }
+bool askingEnergy(const h_FBLoadData& frame) { return frame.isAskForEnergy && !frame.isSendAsklife; }
+bool always(const h_FBLoadData&) { return true; }
+bool noCloseYet(const h_FBLoadData& frame) { return !frame.isCloseTap; }
+bool overlayOpen(const h_FBLoadData& frame) { return !frame.isInClose; }
+bool busy(const h_FBLoadData& frame) { return !frame.isLoadingOver || frame.isCloseTap; }
+bool loginFree(const h_FBLoadData& frame) { return frame.allowClick; }
+bool noWhoPlaying(const h_FBLoadData& frame) { return !frame.isSeeWhoPlayingTap; }
+bool noInvite(const h_FBLoadData& frame) { return !frame.isInviteFriend; }
+
+}  // namespace
+
+// In order: the closes answer even while a list is being built, the rest only while the frame is free.
+const std::vector<h_FBLoadData::TapRow>& h_FBLoadData::tapRows() {
+  static const std::vector<TapRow> rows{
+      {TapRow::Is, "btnFB_Con_Close", overlayOpen, &h_FBLoadData::closeOverlay, TapRow::GoesOn},
+      {TapRow::Is, "btnFBLoginClose", noCloseYet, &h_FBLoadData::closeLoginPage},
+      {TapRow::Contains, "FB_Close", noCloseYet, &h_FBLoadData::closeScreen},
+      {TapRow::Contains, "FB_BtnOk", noCloseYet, &h_FBLoadData::takeNote},
+      {TapRow::Any, "", busy, nullptr, TapRow::GoesOn},
+      {TapRow::Is, "btnFbLogin", loginFree, &h_FBLoadData::logIn},
+      {TapRow::Contains, "FB_Btn_DontShow", noBragOut, &h_FBLoadData::flipBrags},
+      {TapRow::Contains, "FB_Btn_Brag_Fr", noBragOut, &h_FBLoadData::goOnline, TapRow::Ends,
+       "Facebook_Send_Brag"},
+      {TapRow::Contains, "FB_Btn_AllBrag_Fr", noBragOut, &h_FBLoadData::goOnline, TapRow::Ends,
+       "Facebook_Send_AllBrag"},
+      {TapRow::Contains, "btn_FB_Brag_FR", noBragNorLock, &h_FBLoadData::goOnline, TapRow::Ends,
+       "Facebook_Send_Brag_Common", true},
+      {TapRow::Contains, "FB_Btn_SendEnergy", askingEnergy, &h_FBLoadData::goOnline, TapRow::Ends,
+       "Facebook_SendAskEnergy"},
+      {TapRow::Contains, "FBLevelDialog_", always, &h_FBLoadData::goOnline, TapRow::Ends,
+       "Facebook_LevelList"},
+      {TapRow::Contains, "btn_FB_FR_List", noWhoPlaying, &h_FBLoadData::seeWhoPlays},
+      {TapRow::Contains, "btn_FB_InviteFri", noInvite, &h_FBLoadData::invite},
+  };
+  return rows;
 }
 
 bool h_FBLoadData::handleTap(ObjectRef tapped) {
-  const std::string& name = tapped->name();
-  hitName = name;
-  if (name == "btnFB_Con_Close" && !isInClose) {
-    isInClose = true;
-    tapFeedback(tapped);
-    FB_InLoadingCloseTap();
-    return true;
-  }
-  if (name == "btnFBLoginClose") {
-    if (isCloseTap) return false;
-    tapFeedback(tapped);
-    isCloseTap = true;
-    start(Facebook_LoginClose());
-    return true;
-  }
-  if (contains(name, "FB_Close")) {
-    if (isCloseTap) return false;
-    isCloseTap = true;
-    tapFeedback(tapped);
-    start(Facebook_Close());
-    return true;
-  }
-  if (contains(name, "FB_BtnOk")) {
-    if (isCloseTap) return false;
-    tapFeedback(tapped);
-    start(Facebook_LoginClose());  // the note's OK
-    return true;
-  }
-  if (!isLoadingOver || isCloseTap) return false;
-
-  if (name == "btnFbLogin") {
-    if (!allowClick) return false;
-    allowClick = false;
-    playSound("MainButton");
-    if (s_mainCamera::isInternetAvailable()) {
-      start(Facebook_LoginBtn(tapped));
-    } else {
-      allowClick = true;
-      callConnectionError();
+  hitName = tapped->name();
+  for (const TapRow& row : tapRows()) {
+    if (!row.matches(hitName)) continue;
+    if (!row.allowed(*this)) {
+      if (row.refused == TapRow::GoesOn) continue;
+      return false;
     }
-    return true;
-  }
-  if (contains(name, "FB_Btn_DontShow")) {
-    if (isBragFriendPost) return false;
-    playSound("MainButton");
-    const bool hideBrags = prefs::bragEnabledFB.get() != 0;
-    prefs::bragEnabledFB.set(hideBrags ? 0 : 1);
-    if (FBDetails) {
-      if (const ObjectRef mark = FBDetails->findChild("FB_Btn_DontShow/FB_Accept_Done"))
-        mark->setActive(hideBrags);
-    }
-    return true;
-  }
-  for (const OnlineRow& row : kOnlineRows) {
-    if (!contains(name, row.part)) continue;
-    if (!row.allowed(*this)) return false;
-    tapFeedback(tapped, row.punch);
-    if (!s_mainCamera::isInternetAvailable()) {
-      callConnectionError();
-      return true;
-    }
-    if (row.takesLock) isCloseTap = true;
-    send(object(), row.routine, tapped->name());
-    return true;
-  }
-  if (contains(name, "btn_FB_FR_List")) {
-    if (isSeeWhoPlayingTap) return false;
-    isSeeWhoPlayingTap = true;
-    tapFeedback(tapped);
-    if (!s_mainCamera::isInternetAvailable()) {
-      isSeeWhoPlayingTap = false;
-      callConnectionError();
-      return true;
-    }
-    isCloseTap = true;
-    send(object(), "Facebook_Who_Friend");
-    return true;
-  }
-  if (contains(name, "btn_FB_InviteFri")) {
-    if (isInviteFriend) return false;
-    tapFeedback(tapped);
-    if (!s_mainCamera::isInternetAvailable()) {
-      callConnectionError();
-      return true;
-    }
-    isCloseTap = true;
-    send(object(), "Facebook_BtnInvite");
+    if (!row.act) return false;
+    (this->*row.act)(row, tapped);
     return true;
   }
   return false;
+}
+
+void h_FBLoadData::closeOverlay(const TapRow&, ObjectRef button) {
+  isInClose = true;
+  tapFeedback(button);
+  FB_InLoadingCloseTap();
+}
+
+void h_FBLoadData::closeLoginPage(const TapRow&, ObjectRef button) {
+  tapFeedback(button);
+  isCloseTap = true;
+  start(Facebook_LoginClose());
+}
+
+void h_FBLoadData::closeScreen(const TapRow&, ObjectRef button) {
+  isCloseTap = true;
+  tapFeedback(button);
+  start(Facebook_Close());
+}
+
+// The note's OK.
+void h_FBLoadData::takeNote(const TapRow&, ObjectRef button) {
+  tapFeedback(button);
+  start(Facebook_LoginClose());
+}
+
+void h_FBLoadData::logIn(const TapRow&, ObjectRef button) {
+  allowClick = false;
+  playSound("MainButton");
+  if (s_mainCamera::isInternetAvailable()) {
+    start(Facebook_LoginBtn(button));
+  } else {
+    allowClick = true;
+    callConnectionError();
+  }
+}
+
+void h_FBLoadData::flipBrags(const TapRow&, ObjectRef) {
+  playSound("MainButton");
+  const bool hideBrags = prefs::bragEnabledFB.get() != 0;
+  prefs::bragEnabledFB.set(hideBrags ? 0 : 1);
+  if (!FBDetails) return;
+  if (const ObjectRef mark = FBDetails->findChild("FB_Btn_DontShow/FB_Accept_Done"))
+    mark->setActive(hideBrags);
+}
+
+void h_FBLoadData::goOnline(const TapRow& row, ObjectRef button) {
+  tapFeedback(button);
+  if (!s_mainCamera::isInternetAvailable()) return callConnectionError();
+  if (row.takesLock) isCloseTap = true;
+  send(object(), row.routine, button->name());
+}
+
+void h_FBLoadData::seeWhoPlays(const TapRow&, ObjectRef button) {
+  isSeeWhoPlayingTap = true;
+  tapFeedback(button);
+  if (!s_mainCamera::isInternetAvailable()) {
+    isSeeWhoPlayingTap = false;
+    return callConnectionError();
+  }
+  isCloseTap = true;
+  send(object(), "Facebook_Who_Friend");
+}
+
+void h_FBLoadData::invite(const TapRow&, ObjectRef button) {
+  tapFeedback(button);
+  if (!s_mainCamera::isInternetAvailable()) return callConnectionError();
+  isCloseTap = true;
+  send(object(), "Facebook_BtnInvite");
 }
 
 void h_FBLoadData::FB_Ask_For_Energy() {

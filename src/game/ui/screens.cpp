@@ -67,7 +67,7 @@ void refreshLabMap() {
 void showLabMap(bool live) {
   levelGridScreen()->setActiveWithDescendants(false);
   setLevelGridLive(false);
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   refreshLabMap();
   showCounters();
   setLabMapLive(live);
@@ -84,7 +84,7 @@ void resumeLabMap() {
 void showLevelGrid() {
   labMapScreen()->setActiveWithDescendants(false);
   setLabMapLive(false);
-  s_levelPower::levelPower_Active = false;
+  s_levelPower::markLeft();
   s_menu_scroll::pop_up_Flag = false;
   setLevelGridLive(true);
   levelGridScreen()->setActiveWithDescendants(true);

@@ -101,6 +101,9 @@ void Window::handle(const SDL_Event& event, Session& session) {
           if (!fullscreen()) windowedSize_ = {event.window.data1, event.window.data2};
           break;
       }
+      // The frame is drawn only where it changes, over what the window shows.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        renderer_.forgetFrame();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.press(screenPoint(event.button.x, event.button.y));
@@ -112,6 +115,8 @@ void Window::handle(const SDL_Event& event, Session& session) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(event, input); break;
     case SDL_TEXTINPUT: input.type(event.text.text); break;
+    // The backdrop and the frame kept in textures go too.
+    case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: renderer_.forgetTextures(); break;
   }
 }

@@ -1,4 +1,5 @@
 #include "game/energy_goals/goal_banner.h"
+#include "game/play/cannon_powers.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
 #include "game/shell/prefs.h"
@@ -46,6 +47,22 @@ TEST_F(GoalQueue, TheScopeDecidesWhichMatchingGoalsCount) {
   countGoal({"kill_a", "kill_b"}, 1, GoalScope::UntilOneCompletes);
   EXPECT_EQ(s_mainCamera::mlist_notCompletedGoals[1].currentValue, 4)
       << "a waiting goal must not stop the walk";
+}
+
+// Power uses are counted in one walk in slot order: an exact-power goal takes a power as new for itself, so
+// that an any-power goal before it counts the power and one after it does not. The exact one waits for the
+// level's end.
+TEST_F(GoalQueue, PowerUsesAreCountedInOneWalkInSlotOrder) {
+  sql("DELETE FROM goalInfo");
+  sql("INSERT INTO goalInfo (id, priority, shortName, goalLimit, rewardUnit, rewardQty, name, goalTitle) "
+      "VALUES (1, 1, 'GP_Any_Power_2', 10, 1, 1, '', ''), (2, 2, 'GP_LC_Exact_Power_2', 1, 1, 1, '', ''), "
+      "(3, 3, 'GP_Any_Power_2', 10, 1, 1, '', ''), (4, 4, 'GP_TRJ_5', 10, 1, 1, '', '')");
+  launchToMap();
+  const auto powers = createObject("cannon")->add<CannonPowers>();
+  powers->powerGoalCheck("GP_TRJ_5");
+  powers->powerGoalCheck("GP_TRJ_5");
+  EXPECT_THAT(ofActiveGoals(&goals::currentValue), ElementsAre(1, 1, 0, 2));
+  run("wait 4.5 \n expect no object goal_achieved");
 }
 
 TEST_F(GoalQueue, AGoalReportedAgainAndAgainIsPaidOnce) {

@@ -236,6 +236,19 @@ TEST_F(FriendLists, AListClosedOrReplacedWhileLoadingIsLeftAlone) {
   EXPECT_EQ(frame()->listFriendData.size(), 2u);
 }
 
+// The frame's main lock holds a screen's closes and list buttons still, and once it is let go they answer.
+TEST_F(FriendLists, TheLockHoldsTheClosesAndListButtonsStill) {
+  fbModule::data = friendsAt({30, 20});
+  send(sceneObject("menu"), "Facebook_LabList", std::string("FBLabDialog_2"));
+  wait(2.2);
+  frame()->isCloseTap = true;
+  run("tap btn_FB_Close \n wait 1.5 \n expect object FB_LabList");
+  run("tap btn_FB_FR_List \n wait 3 \n expect object FB_LabList \n expect no object FB_OverAllList");
+  EXPECT_FALSE(frame()->isSeeWhoPlayingTap);
+  frame()->isCloseTap = false;
+  run("tap btn_FB_Close \n wait 1.5 \n expect no object FB_LabList");
+}
+
 TEST_F(FriendLists, WithoutALoginTheListsEndAtTheLoginPageOrTheOverlay) {
   client.reset();
   send(sceneObject("menu"), "Facebook_LabList", std::string("FBLabDialog_2"));
