@@ -36,7 +36,7 @@ class LevelTest : public GameTest {
   // The same with one more target, which is nowhere: the level needs no weapon, and goes on after the last.
   void buildWithSpareTarget(Objects objects = {}, int level = kPlainLevel) {
     beginBuilding(std::move(objects), level);
-    ++game::scr_MC_Play::zombiTarget;
+    game::scr_MC_Play::countTarget();
     wait(kSetUpSeconds);
   }
 

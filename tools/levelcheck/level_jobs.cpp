@@ -64,7 +64,7 @@ bool anyPowerIsOn() {
 
 bool decided() { return playtest::levelIsWon() || playtest::levelIsLost(); }
 // The last target gone is a win: its routine may start a tick later.
-bool won() { return playtest::levelIsWon() || scr_MC_Play::zombiTarget == 0; }
+bool won() { return playtest::levelIsWon() || scr_MC_Play::levelWon(); }
 bool settled() { return won() || playtest::levelIsLost(); }
 
 void waitForOutcome(Player& player) { player.waitUntil(decided, kOutcomePatience); }
@@ -85,7 +85,7 @@ int storedStars(Player& player, int level) {
 void idle(Player& player, const Job& job, JobResult& result) {
   if (!job.sheetFrame.empty()) engine::saveScreenshot(engine::world(), job.sheetFrame);
   player.wait(1);
-  result.targets = scr_MC_Play::zombiTarget;
+  result.targets = scr_MC_Play::targetsLeft();
   player.wait(kIdleSeconds - 1);
   result.won = playtest::levelIsWon();
   result.lost = playtest::levelIsLost();

@@ -48,7 +48,7 @@ bool lessonHoldsTheCannon() {
 }
 
 // All targets gone counts too: the win's routine may start a tick later.
-bool decided() { return levelIsWon() || levelIsLost() || scr_MC_Play::zombiTarget == 0; }
+bool decided() { return levelIsWon() || levelIsLost() || scr_MC_Play::targetsLeft() == 0; }
 
 // Ticks until `moment`, or until the level is decided.
 void waitUntilTime(Player& player, double moment) {
@@ -138,14 +138,14 @@ bool levelIsCovered() {
 bool cannonIsArmed() {
   if (game::inLevel() && engine::findFirst<game::s_powerInstructions>()) return false;
   if (levelIsCovered()) return false;
-  return (scr_CannonMove::allowTouch == 1 || hintLetsTouchThrough()) && scr_MC_Play::zombiTarget > 0;
+  return (scr_CannonMove::allowTouch == 1 || hintLetsTouchThrough()) && scr_MC_Play::targetsRemain();
 }
 bool levelIsWon() { return scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon; }
-bool levelIsLost() { return scr_MC_Play::zombiTarget == scr_MC_Play::kLevelLost; }
+bool levelIsLost() { return scr_MC_Play::levelLost(); }
 
 void shootAt(Player& player, engine::Vec2 aim) {
   expect(player.waitUntil(cannonIsArmed), "the cannon is not armed, with {} zombies and {} targets left",
-         scr_CannonMove::TotalZombies, scr_MC_Play::zombiTarget);
+         scr_CannonMove::TotalZombies, scr_MC_Play::targetsLeft());
   player.tap(aim - kMarkerAboveFinger);
 }
 
@@ -158,7 +158,7 @@ void armCannon(Player& player) {
     }
     return false;
   });
-  expect(armed, "the cannon was never armed, with {} targets", scr_MC_Play::zombiTarget);
+  expect(armed, "the cannon was never armed, with {} targets", scr_MC_Play::targetsLeft());
 }
 
 Slip drawSlip(engine::Random& whim, float aim, double time) {

@@ -138,7 +138,7 @@ Routine scr_BarrelAcid::firstKill(Kill kill, ObjectRef acid) {
   turnToSkeleton(kill);
   removeTapTarget();
   scoreFirstKill(kill, kill.part->position());
-  completeLevelIfWon(*this);
+  completeLevelIfWon();
   const ObjectRef mouth = weaponBody()->child("barrel_top_collider");
   destroy(mouth->get<scr_barrel_top_collider>());
   if (magnetInUse()) {

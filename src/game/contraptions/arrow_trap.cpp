@@ -99,11 +99,11 @@ class scr_Arrow : public Behaviour {
     destroy(owner().body());
     stripZombie(kill.zombie);
     owner().setLayer(layers::kSpentWeapon);
-    lowerTargetCount();
+    scr_MC_Play::lowerTarget();
     retireAimMarksAt(arrow->position());
     scoreFirstKill(kill, kill.part->position());
     layGhostToRest(kill, object(), hadBody);
-    completeLevelIfWon(*this);
+    completeLevelIfWon();
     guarded([&] { destroy(arrow->root()->findChild("ttrGO")); });
     removeMagnetMarker(arrow);
     if (currentLevel() == kLessonLevel) stopHintBlinking();
@@ -121,7 +121,7 @@ REGISTER_COMPONENT(scr_ArrowParent);
 REGISTER_COMPONENT(scr_Arrow);
 
 void scr_ArrowGenerator::onStart() {
-  ++scr_MC_Play::zombiTarget;
+  scr_MC_Play::countTarget();
   start(fireArrow(), "fireArrow");
   fireForce_ = owner().localRotation().x * kForcePerDegree;
   owner().setLocalRotation({0, 0, owner().localRotation().z});

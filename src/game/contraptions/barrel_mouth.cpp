@@ -20,7 +20,7 @@ constexpr Vec3 kHintAboveBarrel{0, 4.2f, -6.2f};
 bool hintIsDue() { return BeakerFailInst.get() < kHintShowings; }
 
 bool levelCanBeLost() {
-  return scr_MC_Play::zombiTarget >= 1 && scr_CannonMove::skip_power != power_state::kUsed;
+  return scr_MC_Play::targetsRemain() && scr_CannonMove::skip_power != power_state::kUsed;
 }
 
 void makeKinematic(ObjectRef object) {
@@ -94,7 +94,7 @@ bool scr_barrel_top_collider::blocks(const Object& other) const {
 
 // The level stands still while the hint may come.
 void scr_barrel_top_collider::beginTiming() {
-  if (!hintIsDue() || scr_MC_Play::zombiTarget <= 0) return;
+  if (!hintIsDue() || !scr_MC_Play::targetsRemain()) return;
   if (scr_MC_Play::Pause_active != scr_MC_Play::kRunning) return;
   scr_MC_Play::Pause_active = scr_MC_Play::kPaused;
   pausedPlay_ = true;
@@ -106,7 +106,7 @@ void scr_barrel_top_collider::endTiming() {
 }
 
 void scr_barrel_top_collider::blocked(ObjectRef blocker) {
-  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+  scr_MC_Play::markLost();
   const ObjectRef mouth = object();
   destroy(mouth);
   if (!hintIsDue()) {
@@ -137,7 +137,7 @@ bool scr_barrel_top_after::blocks(const Object& other) const {
 
 void scr_barrel_top_after::blocked(ObjectRef blocker) {
   if (!blocker->root()->findChild("ttrGO")) return;
-  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+  scr_MC_Play::markLost();
   instantiate("prefab/level_failed");
   destroy(object());
 }

@@ -2,6 +2,7 @@
 
 #include "game/contraptions/wooden_box.h"
 #include "game/contraptions/wounds.h"
+#include "game/play/level_controller.h"
 #include "game/play/zombie.h"
 
 namespace game {
@@ -44,7 +45,7 @@ Routine CuttingWeapon::firstKill(Kill kill) {
   removeTapTarget();
   co_await seconds(1);
   scoreFirstKill(kill, position());
-  completeLevelIfWon(*this);
+  completeLevelIfWon();
   removeMagnetMarker(object());
   endLesson();
   countFirstKill(kill, {.own = ownGoal(), .leavesPieces = true});

@@ -59,7 +59,7 @@ class scr_GearCollider : public TargetWeapon {
   // The partner is no target: its tap target moves off the crusher, which goes. Its wheel turns the other
   // way, a half tooth on, to mesh.
   void becomePartner() {
-    --scr_MC_Play::zombiTarget;
+    scr_MC_Play::uncountTarget();
     const ObjectRef wheel = owner().parent()->child("Wheel");
     wheel->get<Spin>()->speed *= -1;
     wheel->setLocalAngle(wheel->localRotation().z + kHalfTooth);
@@ -106,9 +106,9 @@ class scr_GearCollider : public TargetWeapon {
     removeTapTarget();
     if (partner_) destroy(partner_->findDescendant("ttrGO"));
     scoreFirstKill(kill, position());
-    if (scr_MC_Play::zombiTarget == 0) {
+    if (scr_MC_Play::levelWon()) {
       co_await seconds(kWinDelay);
-      completeLevelIfWon(*this);
+      completeLevelIfWon();
     }
     removeMagnetMarker(object());
     if (currentLevel() == kBlinkLevel) endBlinking();

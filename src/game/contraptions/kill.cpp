@@ -45,7 +45,7 @@ bool strikesLiveZombie(const Contact& contact) {
 }
 
 void scoreFirstKill(const Kill& kill, Vec2 place) {
-  const bool onPack = scr_CannonMove::TotalZombies == 0 && scr_CannonMove::ZPUSED >= 0;
+  const bool onPack = scr_CannonMove::TotalZombies == 0 && scr_CannonMove::packInUse();
   awardPoints((kill.byHead ? kHeadPoints : kBodyPoints) * (onPack ? 2 : 1), {place, kScoreDepth});
 }
 
@@ -64,10 +64,6 @@ void scoreLaterKill(Vec2 place) {
   const int points = randomInt(kLeastLaterPoints, kMostLaterPoints);
   awardPoints(points * (scr_CannonMove::TotalZombies == 0 ? 2 : 1), {place, kScoreDepth});
   ++scr_CannonMove::TOTALKILLEDZOMBIE;
-}
-
-void completeLevelIfWon(Behaviour& host) {
-  if (scr_MC_Play::zombiTarget == 0) host.start(scr_MC_Play::levelComplete());
 }
 
 }  // namespace game

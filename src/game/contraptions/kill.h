@@ -38,7 +38,4 @@ void countFirstKill(const Kill& kill, const KillGoals& goals);
 // A zombie on a weapon that has killed before earns a few points, and counts for the total alone.
 void scoreLaterKill(Vec2 place);
 
-// When no target is left. The end of the level runs on `host`, which must outlast it.
-void completeLevelIfWon(Behaviour& host);
-
 }  // namespace game

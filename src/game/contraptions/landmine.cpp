@@ -78,7 +78,7 @@ class scr_landmine : public TargetWeapon {
     removeTapTarget();
     co_await seconds(kScoreDelay);
     scoreFirstKill(kill, position());
-    completeLevelIfWon(*this);
+    completeLevelIfWon();
     removeMagnetMarker(object());
     if (currentLevel() == kLessonLevel) {
       stopHintBlinking();

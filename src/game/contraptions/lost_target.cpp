@@ -15,7 +15,7 @@ constexpr int kHintShowings = 3;
 constexpr Vec2 kPlaceInHint{-2.2f, 0};
 
 bool levelCanBeLost() {
-  return scr_MC_Play::zombiTarget > 0 && scr_CannonMove::skip_power != power_state::kUsed;
+  return scr_MC_Play::targetsRemain() && scr_CannonMove::skip_power != power_state::kUsed;
 }
 
 void makeKinematic(ObjectRef object) {
@@ -34,10 +34,10 @@ Routine TargetWeapon::OnBecameInvisibleCall(LostRule rule) {
     co_await failLevel(rule);
     co_return;
   }
-  if (!armed() && scr_MC_Play::zombiTarget >= 0) countGoal("GP_DrpZombieWeapons_5");
+  if (!armed() && !scr_MC_Play::levelLost()) countGoal("GP_DrpZombieWeapons_5");
   if (rule.removalDelay > 0) co_await seconds(rule.removalDelay);
-  const bool mayHostWin = !armed() && scr_MC_Play::zombiTarget == 0;
-  if (!mayHostWin && !rootIsNeededForLoss()) destroy(root());
+  const bool won = !armed() && scr_MC_Play::levelWon();
+  if (!won && !rootIsNeededForLoss()) destroy(root());
 }
 
 // Two blades share the scissors' root. Neither may remove it while the other is failing the level, or about
@@ -50,7 +50,7 @@ bool TargetWeapon::rootIsNeededForLoss() const {
 
 Routine TargetWeapon::failLevel(LostRule rule) {
   failedLevel_ = true;
-  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+  scr_MC_Play::markLost();
   if (LevalFailInst.get() < kHintShowings && scr_MC_Play::Pause_active == scr_MC_Play::kRunning) {
     showInFailureHint(rule.hintDepth);
     co_return;

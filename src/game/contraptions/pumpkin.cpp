@@ -120,7 +120,7 @@ class scr_Pumpkin : public CuttingWeapon {
     objectBloodImg();
     removeTapTarget();
     scoreFirstKill(kill, position());
-    completeLevelIfWon(*this);
+    completeLevelIfWon();
     removeMagnetMarker(object());
     ++scr_CannonMove::TOTALKILLEDZOMBIE;  // and no goal, for a ghost
   }

@@ -5,6 +5,7 @@
 #include "game/contraptions/weapon_lessons.h"
 #include "game/contraptions/wounds.h"
 #include "game/play/game_play_object.h"
+#include "game/play/level_controller.h"
 
 namespace game {
 namespace {
@@ -88,7 +89,7 @@ Routine scr_Stick::firstKill(Kill kill) {
 
   co_await seconds(0);
   layGhostToRest(kill, object(), static_cast<bool>(owner().collider()->body()));
-  completeLevelIfWon(*this);
+  completeLevelIfWon();
   removeTapTarget();
   removeMagnetMarker(object());
   stopHintBlinking();

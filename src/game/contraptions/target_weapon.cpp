@@ -18,7 +18,7 @@ void putOnWeaponLayer(ObjectRef killer) {
 }
 
 void TargetWeapon::onStart() {
-  ++scr_MC_Play::zombiTarget;
+  scr_MC_Play::countTarget();
   putOnWeaponLayer(object());
   if (const auto source = owner().audio()) fullKillClip_ = source->clip;
   setBloodOpecity();
@@ -37,7 +37,7 @@ void TargetWeapon::setBloodOpecity() {
 void TargetWeapon::disarm() {
   zombiCount = 1;
   owner().setLayer(layers::kSpentWeapon);
-  lowerTargetCount();
+  scr_MC_Play::lowerTarget();
   retireAimMarksAt(position());
 }
 

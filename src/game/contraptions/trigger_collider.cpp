@@ -96,7 +96,7 @@ Routine scr_trigger_collider::firstKill(Kill kill) {
   guarded([&] { objectBloodImg(); });
   scoreFirstKill(kill, kill.part->position());
   co_await seconds(kWinDelay);
-  completeLevelIfWon(*this);
+  completeLevelIfWon();
   guarded([&] { removeTapTarget(); });
   if (power_state::inEffect(scr_CannonMove::magnet_power)) {
     removeMagnetMarker(object());

@@ -14,7 +14,7 @@ constexpr std::string_view kCannon = "p_Cannon(Clone)";
 constexpr Color kCompleteGreen{0.04f, 0.8f, 0.13f, 1};
 constexpr Vec3 kHandOnTheRight{4.8f, 1.6f, -3};
 
-bool targetsLeft() { return scr_MC_Play::zombiTarget > 0; }
+bool targetsLeft() { return scr_MC_Play::targetsRemain(); }
 
 void markComplete(ObjectRef label) {
   if (!label) return;

@@ -4,13 +4,13 @@
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/level_grid.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/results/energy_refilled.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/social/social_data.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

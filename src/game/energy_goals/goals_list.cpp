@@ -8,6 +8,7 @@
 #include "game/menus/connection_error.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
 #include "game/results/leave_level.h"
@@ -18,10 +19,9 @@
 #include "game/shops/coin_shop.h"
 #include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
-#include "game/social/store_links.h"
 #include "game/ui/alert.h"
 #include "game/ui/buttons.h"
-#include "game/ui/screens.h"
+#include "game/ui/store_links.h"
 #include "platform/device.h"
 
 namespace game {

@@ -6,13 +6,13 @@
 
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
 #include "game/shell/wallet.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

@@ -11,12 +11,12 @@
 #include "game/menus/lab_map_scroll.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
-#include "game/ui/music.h"
 #include "game/ui/presenter.h"
 
 namespace game {

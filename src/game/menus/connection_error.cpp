@@ -1,11 +1,11 @@
 #include "game/menus/connection_error.h"
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/shell/menu_hub.h"
 #include "game/shops/coin_shop.h"
 #include "game/social/social_handler.h"
-#include "game/social/store_links.h"
-#include "game/ui/screens.h"
+#include "game/ui/store_links.h"
 
 namespace game {
 namespace {

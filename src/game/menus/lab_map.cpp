@@ -8,6 +8,7 @@
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/menu_prefs.h"
 #include "game/menus/pipe_fill.h"
+#include "game/menus/screens.h"
 #include "game/menus/settings_popup.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
@@ -15,14 +16,13 @@
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/social/inbox.h"
 #include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
-#include "game/ui/music.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

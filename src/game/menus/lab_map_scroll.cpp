@@ -9,6 +9,7 @@
 #include "game/menus/connection_error.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/menu_prefs.h"
+#include "game/menus/screens.h"
 #include "game/menus/settings_popup.h"
 #include "game/play/level_controller.h"
 #include "game/shell/app_hub.h"
@@ -21,7 +22,6 @@
 #include "game/ui/alert.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/menu_prefs.h"
+#include "game/menus/screens.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
@@ -14,7 +15,6 @@
 #include "game/shops/shop_counters.h"
 #include "game/social/social_facade.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

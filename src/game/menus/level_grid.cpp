@@ -11,13 +11,13 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/shell/screen_fitting.h"
 #include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
 #include "game/social/social_list.h"
 #include "game/ui/labels.h"
-#include "game/ui/music.h"
 
 namespace game {
 namespace {

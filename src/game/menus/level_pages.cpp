@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "game/menus/cross_promotion.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/menu_prefs.h"
+#include "game/menus/screens.h"
 #include "game/menus/settings_popup.h"
 #include "game/powers/power_screen.h"
-#include "game/services/cross_promotion.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/screen_fitting.h"
 #include "game/ui/buttons.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

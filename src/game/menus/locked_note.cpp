@@ -1,6 +1,6 @@
 #include "game/menus/locked_note.h"
 
-#include "game/ui/screens.h"
+#include "game/menus/screens.h"
 
 namespace game {
 

@@ -12,6 +12,7 @@
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shell/time_stamps.h"
+#include "game/shell/wallet.h"
 #include "game/social/social_handler.h"
 #include "platform/device.h"
 
@@ -49,7 +50,7 @@ void resetStatics() {
   scr_MC_Play::game_mode = scr_MC_Play::kInMenus;
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
   scr_MC_Play::level_complete_called = scr_MC_Play::kNotWon;
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::clearOutcome();
   s_menu_scroll::do_click = 0;
   s_menu_scroll::pop_up_Flag = false;
   s_menu_scroll::menu_flag = false;
@@ -104,9 +105,7 @@ void s_resetGame::wipeProgress() {
   const std::string clock = energyClockStamp();
   platform::device().preferences().clear();
   prefs::LocalTime.set(clock);
-  prefs::TotalCoins.set(s_mainCamera::Coins);
-  prefs::TotalGems.set(s_mainCamera::Gems);
-  prefs::TotalEnergy.set(s_mainCamera::energy);
+  storeBalances();
   prefs::episod_status[1].set(1);
   prefs::episod_star[1].set(0);
   prefs::FreeRetryTime.set(dateStamp());

@@ -1,8 +1,8 @@
 #include "game/menus/prompt_handover.h"
 
+#include "game/menus/screens.h"
 #include "game/shell/menu_hub.h"
 #include "game/ui/presenter.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
 #include "game/social/social_handler.h"
-#include "game/social/store_links.h"
+#include "game/ui/store_links.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/menus/seasonal_completed.h"
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
 #include "game/social/social_handler.h"
-#include "game/social/store_links.h"
-#include "game/ui/screens.h"
+#include "game/ui/store_links.h"
 
 namespace game {
 

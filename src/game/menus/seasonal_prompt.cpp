@@ -3,6 +3,7 @@
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/prompt_handover.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
 #include "game/powers/power_screen.h"
@@ -14,7 +15,6 @@
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 
@@ -134,7 +134,7 @@ Routine LabUnlock::onYesClick() {
 
 // From the finished game to the seasonal lab's levels.
 Routine LabUnlock::onUnlockhalloween() {
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::clearOutcome();
   scr_MC_Play::newScore = 0;
   scr_MC_Play::maxScore = 0;
   s_menu::episod_no = labOf(currentLevel());

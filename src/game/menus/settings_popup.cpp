@@ -12,11 +12,11 @@
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/shell/time_stamps.h"
 #include "game/ui/alert.h"
 #include "game/ui/labels.h"
-#include "game/ui/music.h"
 
 namespace game {
 

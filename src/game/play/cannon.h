@@ -27,7 +27,10 @@ class scr_CannonMove : public Behaviour {
   static inline int skip_power = 0;
   static inline int sticky_power = 0;
 
+  // A zombie still to fire, of the level's own or of the pack.
   static bool hasZombiesLeft() { return TotalZombies > 0 || ZPUSED > 0; }
+  // Switched on, even once its last zombie is fired.
+  static bool packInUse() { return ZPUSED >= 0; }
 
   // From here to the private part is what the powers and the bonus firing share with the cannon.
   ObjectRef goZombi;  // the loaded body; inactive until it is fired

@@ -36,7 +36,7 @@ void scr_CannonMove::onUpdate() {
   // A reload arms the cannon even under a popup that came up meanwhile.
   if (!touch || touch->phase == TouchPhase::Stationary || levelFrozen || pauseMenuIsUp()) return;
 
-  const bool targetsLeft = scr_MC_Play::zombiTarget > 0;
+  const bool targetsLeft = scr_MC_Play::targetsRemain();
   if (touch->phase == TouchPhase::Ended) {
     if (allowTouch != 1 || !targetsLeft) return;
     touchPosition = touch->point;

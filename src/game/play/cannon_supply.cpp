@@ -7,10 +7,10 @@
 #include "game/play/level_controller.h"
 #include "game/play/zombie.h"
 #include "game/shell/menu_hub.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
-#include "game/ui/music.h"
 #include "game/ui/presenter.h"
 
 namespace game {
@@ -62,7 +62,7 @@ Routine scr_CannonMove::allowForTouch() {
   if (!goZombi) loadZombie();
   co_await seconds(0.3);
 
-  if (scr_MC_Play::zombiTarget > 0) {
+  if (scr_MC_Play::targetsRemain()) {
     if (hasZombiesLeft()) {
       allowTouch = 1;
       sprHead->setEnabled(true);
@@ -93,10 +93,10 @@ void scr_CannonMove::countOffShot() {
 Routine scr_CannonMove::checkForZeroVelo() {
   allowCannonMove = 0;
   co_await seconds(3);  // the last zombie is still flying
-  if (scr_MC_Play::zombiTarget < 1) co_return;
+  if (!scr_MC_Play::targetsRemain()) co_return;
   const bool refillIsDue = ZPUSED == kPackNotInUse && prefs::ZPReload.get() == 0;
   co_await seconds(2);
-  if (scr_MC_Play::zombiTarget < 1) co_return;
+  if (!scr_MC_Play::targetsRemain()) co_return;
   refillIsDue ? giveFreeRefill() : offerRescue();
 }
 

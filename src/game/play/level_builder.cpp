@@ -19,7 +19,7 @@ void resetLevelState() {
   scr_MC_Play::game_mode = scr_MC_Play::kInLevel;
   scr_MC_Play::level_complete_called = scr_MC_Play::kNotWon;
   scr_MC_Play::Pause_active = scr_MC_Play::kPaused;
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::clearOutcome();
   scr_MC_Play::TOTALOBSTACLES = 0;
   scr_CannonMove::allowTouch = 0;
 }
@@ -27,7 +27,7 @@ void resetLevelState() {
 // Without either, the player could neither play the level nor leave it.
 bool hasCannonAndTarget() {
   const bool hasCannon = static_cast<bool>(findFirst<scr_CannonMove>());
-  if (hasCannon && scr_MC_Play::zombiTarget != 0) return true;
+  if (hasCannon && (scr_MC_Play::targetsRemain() || scr_MC_Play::levelLost())) return true;
   logError(fmt::format("level {} has no {}", currentLevel(), hasCannon ? "target" : "cannon"));
   return false;
 }
@@ -59,7 +59,7 @@ Routine ReadFullLevel::SetupLevel() {
     co_return;
   }
   // Counted now, because a quick shot can kill before the count is shown.
-  scr_MC_Play::TOTALTARGETS = scr_MC_Play::zombiTarget;
+  scr_MC_Play::TOTALTARGETS = scr_MC_Play::targetsLeft();
   showPopUp();
   beginTutorial();
 

@@ -74,7 +74,7 @@ int currentPar() {
 Routine scr_MC_Play::levelComplete() {
   if (level_complete_called != kNotWon) co_return;
   level_complete_called = kBonusPhase;
-  zombiTarget = 0;
+  markWon();
   maxScore += referenceScore(currentPar());
   if (power_state::inEffect(scr_CannonMove::magnet_power)) destroy(find("p_MgtSound(Clone)0"));
 
@@ -85,6 +85,23 @@ Routine scr_MC_Play::levelComplete() {
   }
   // Otherwise the panel waits for a tap, or for play to resume.
   if (Pause_active == kRunning) callLCPopUps();
+}
+
+void scr_MC_Play::completeLevel() {
+  const Ref<scr_MC_Play> controller = findFirst<scr_MC_Play>();
+  if (!controller) {
+    logError("no level controller to end the level");
+    return;
+  }
+  controller->start(levelComplete(), "levelComplete");
+}
+
+void scr_MC_Play::stopLevelCompletion() {
+  if (const Ref<scr_MC_Play> controller = findFirst<scr_MC_Play>()) controller->stop("levelComplete");
+}
+
+void completeLevelIfWon() {
+  if (scr_MC_Play::levelWon()) scr_MC_Play::completeLevel();
 }
 
 void scr_MC_Play::skipBonusPhase() {

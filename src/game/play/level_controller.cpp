@@ -32,13 +32,18 @@ constexpr std::array ac_CommonSounds{
     "Zombie Scream/ZombieGirlKill-Gore",
 };
 
+// The running level's outcome and its zombiTarget; see scr_MC_Play::outcome.
+scr_MC_Play::Outcome s_outcome = scr_MC_Play::Outcome::kPlaying;
+int s_zombiTarget = 0;
+
 // A shade wider than the view, so that no edge shows.
 constexpr float kBackdropWidthPerAspect = 18.3f / 1.775f;
 constexpr float kStripHeight = 1.3f;
 
 bool couldFire() {
-  const bool zombiesLeft = scr_CannonMove::TotalZombies > 0 || scr_CannonMove::ZPUSED >= 0;
-  return inLevel() && scr_MC_Play::zombiTarget > 0 && scr_CannonMove::allowTouch == 1 &&
+  // Unlike the pause button, the back key counts a pack in use when its last zombie is on its way.
+  const bool zombiesLeft = scr_CannonMove::TotalZombies > 0 || scr_CannonMove::packInUse();
+  return inLevel() && scr_MC_Play::targetsRemain() && scr_CannonMove::allowTouch == 1 &&
          scr_MC_Play::Pause_active == scr_MC_Play::kRunning && zombiesLeft;
 }
 
@@ -67,10 +72,43 @@ void scr_MC_Play::onUpdate() {
   }
 }
 
-void scr_MC_Play::onDestroy() { newScore = zombiTarget = maxScore = 0; }
+void scr_MC_Play::onDestroy() {
+  clearOutcome();
+  newScore = maxScore = 0;
+}
+
+scr_MC_Play::Outcome scr_MC_Play::outcome() { return s_outcome; }
+
+int scr_MC_Play::targetsLeft() { return s_outcome == Outcome::kPlaying ? s_zombiTarget : 0; }
+
+void scr_MC_Play::clearOutcome() {
+  s_outcome = Outcome::kPlaying;
+  s_zombiTarget = 0;
+}
+
+void scr_MC_Play::countTarget() {
+  if (s_outcome == Outcome::kPlaying) ++s_zombiTarget;
+}
+
+void scr_MC_Play::uncountTarget() {
+  if (s_outcome == Outcome::kPlaying && s_zombiTarget > 0) --s_zombiTarget;
+}
+
+void scr_MC_Play::lowerTarget() {
+  if (!targetsRemain()) return;
+  if (--s_zombiTarget == 0) s_outcome = Outcome::kWon;
+  refreshTargetText();
+}
+
+void scr_MC_Play::markWon() {
+  s_outcome = Outcome::kWon;
+  s_zombiTarget = 0;
+}
+
+void scr_MC_Play::markLost() { s_outcome = Outcome::kLost; }
 
 void scr_MC_Play::playCommonSounds(CommonSound sound, float volume) {
-  if (zombiTarget > 0 && audioSource) audioSource->playOnce(clipOf(sound), volume);
+  if (targetsRemain() && audioSource) audioSource->playOnce(clipOf(sound), volume);
 }
 
 void scr_MC_Play::init_gameplay() {

@@ -28,13 +28,11 @@ class scr_MC_Play : public Behaviour {
   enum GameMode { kInMenus = 0, kInLevel = 1 };
   enum PauseState { kUnderLesson = -1, kRunning = 0, kPaused = 1, kPausedOverLesson = 2 };
   enum Completion { kNotWon = 0, kBonusPhase = 1, kPanelRequested = 2, kPanelShown = 3 };
-  static constexpr int kLevelLost = -1;  // as zombiTarget
   static constexpr int kZombiesPerLevel = 12;
 
   static inline GameMode game_mode = kInMenus;
   static inline PauseState Pause_active = kRunning;
   static inline Completion level_complete_called = kNotWon;
-  static inline int zombiTarget = 0;  // targets that have yet to kill
   static inline int TOTALTARGETS = 0;
   static inline int TOTALOBSTACLES = 0;
   static inline int ALLOWED_ZOMBIE = kZombiesPerLevel;  // and one more for each rescue zombie
@@ -54,20 +52,46 @@ class scr_MC_Play : public Behaviour {
   // Silent once the level is decided.
   static void playCommonSounds(CommonSound sound, float volume);
 
-  // Whoever removes the last target starts this on itself. Only the first start of a level acts.
-  static Routine levelComplete();
+  // How the running level stands, and zombiTarget: the targets that have yet to kill while it is played.
+  // Only the calls below change them; each keeps the HUD's targets text in step.
+  enum class Outcome { kPlaying, kWon, kLost };
+  static Outcome outcome();
+  static bool levelWon() { return outcome() == Outcome::kWon; }
+  static bool levelLost() { return outcome() == Outcome::kLost; }
+  // Playing, with a target still to kill: what firing, pausing and the offers ask.
+  static bool targetsRemain() { return targetsLeft() > 0; }
+  // 0 once the level is decided.
+  static int targetsLeft();
+  // Undecided with no target: before a build, and once a level is left.
+  static void clearOutcome();
+  // A target that starts; one that turns out to be scenery takes itself off again.
+  static void countTarget();
+  static void uncountTarget();
+  // A first kill: one target fewer while the level is played, and won at the last.
+  static void lowerTarget();
+  static void markWon();
+  static void markLost();
+
+  // Runs the level's end on the controller, which outlives the contraption that made the last kill. Only
+  // the first start of a level acts; leaving the level stops it.
+  static void completeLevel();
+  static void stopLevelCompletion();
   // Pays for the zombies left and opens the level-complete panel, once for each win.
   static void callLCPopUps();
   // Ends the bonus show at once, with all it has fired, and opens the panel.
   static void skipBonusPhase();
 
  private:
+  static Routine levelComplete();
   void init_gameplay();
   void setBackGrounds();
   void updateData();
 };
 
 inline bool inLevel() { return scr_MC_Play::game_mode == scr_MC_Play::kInLevel; }
+
+// Once the last target has killed.
+void completeLevelIfWon();
 
 // "main/gameplay_top": the backdrops, counters and buttons around a level.
 ObjectRef levelHud();

@@ -1,13 +1,13 @@
 #include "game/play/level_lifecycle.h"
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/game_play_object.h"
 #include "game/play/level_builder.h"
 #include "game/play/level_controller.h"
 #include "game/shell/labs.h"
+#include "game/shell/music.h"
 #include "game/social/social_handler.h"
-#include "game/ui/music.h"
-#include "game/ui/screens.h"
 
 namespace game {
 
@@ -46,10 +46,12 @@ double levelBuiltAt() { return s_builtAt; }
 
 void clearLevel() {
   mainCamera()->get<ReadFullLevel>()->stopAll();
+  scr_MC_Play::stopLevelCompletion();
   world().objects().forEach([](Object& object) {
     if (object.get<GamePlayObject>()) destroy(ObjectRef(&object));
   });
-  scr_MC_Play::zombiTarget = scr_MC_Play::newScore = scr_MC_Play::maxScore = 0;
+  scr_MC_Play::clearOutcome();
+  scr_MC_Play::newScore = scr_MC_Play::maxScore = 0;
   scr_MC_Play::level_complete_called = scr_MC_Play::kNotWon;
 }
 

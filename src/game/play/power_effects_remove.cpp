@@ -94,13 +94,13 @@ Routine CannonPowers::TTRPower(ObjectRef weaponRoot) {
 
   addPoints(kRemovalPoints + (holdsTwoTargets(name) ? kPairBonusPoints : 0));
   // Only the targets that it still held: one of them may have been won already.
-  for (int i = 0; i < targets; ++i) lowerTargetCount();
+  for (int i = 0; i < targets; ++i) scr_MC_Play::lowerTarget();
   destroy(find("p_TTRInst(Clone)"));
 
   co_await seconds(1);
   destroy(blast);
-  if (scr_MC_Play::zombiTarget == 0) {
-    findFirst<scr_MC_Play>()->start(scr_MC_Play::levelComplete());
+  if (scr_MC_Play::levelWon()) {
+    scr_MC_Play::completeLevel();
     cannon().cancelOutOfZombies();
   }
 }

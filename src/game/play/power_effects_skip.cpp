@@ -46,7 +46,7 @@ Routine CannonPowers::levelSkipStuff() {
   aim();
   co_await seconds(1);
 
-  for (int count = scr_MC_Play::zombiTarget; count > 0 || scr_MC_Play::zombiTarget > 0; --count) {
+  for (int count = scr_MC_Play::targetsLeft(); count > 0 || scr_MC_Play::targetsRemain(); --count) {
     scr_CannonMove::allowTouch = scr_CannonMove::allowCannonMove = 0;
     aim();
     owner().audio()->playOnce(gun.a_CannonFire);

@@ -1,6 +1,7 @@
 #include "game/play/power_purchase.h"
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/cannon_powers.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
@@ -13,7 +14,6 @@
 #include "game/shops/coin_shop.h"
 #include "game/shops/player_segment.h"
 #include "game/ui/presenter.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -19,20 +19,14 @@ void awardPoints(int points, Vec3 place) {
   showPoints(points, place);
 }
 
-void lowerTargetCount() {
-  if (scr_MC_Play::zombiTarget <= 0) return;
-  --scr_MC_Play::zombiTarget;
-  refreshTargetText();
-}
-
 void refreshScoreText() {
   if (scr_MC_Play::txtMScore) scr_MC_Play::txtMScore->set(withSeparators(scr_MC_Play::newScore));
 }
 
 void refreshTargetText() {
-  // A lost level is marked by a count below 0, which is not for the player's eyes.
-  if (!scr_MC_Play::txtMTarget || scr_MC_Play::zombiTarget < 0) return;
-  scr_MC_Play::txtMTarget->set(std::to_string(scr_MC_Play::zombiTarget));
+  // A lost level keeps the count it had.
+  if (!scr_MC_Play::txtMTarget || scr_MC_Play::levelLost()) return;
+  scr_MC_Play::txtMTarget->set(std::to_string(scr_MC_Play::targetsLeft()));
 }
 
 }  // namespace game

@@ -11,9 +11,6 @@ void showPoints(int points, Vec3 place);
 // Both of the above.
 void awardPoints(int points, Vec3 place);
 
-// Takes one off the targets that have yet to kill, unless the level is already decided.
-void lowerTargetCount();
-
 void refreshScoreText();
 void refreshTargetText();
 

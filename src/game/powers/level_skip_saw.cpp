@@ -63,18 +63,18 @@ Routine scr_LevelSkipSaw::shred(Kill kill) {
     }
   }
 
-  lowerTargetCount();
+  scr_MC_Play::lowerTarget();
   const int points = kill.byHead ? 2 * kPoints : kPoints;
   addPoints(points);
   const Vec3 place{Vec2(kill.part->position()), kScoreDepth};
   send(takeFromPool("p_AnimScore", place), "scoreAnimationStuff", "+" + withSeparators(points));
 
-  if (scr_MC_Play::zombiTarget < 1) {
+  if (!scr_MC_Play::targetsRemain()) {
     co_await seconds(0.3);
-    if (scr_MC_Play::zombiTarget == 0) start(destroyObject());
+    if (scr_MC_Play::levelWon()) start(destroyObject());
     co_await seconds(1);
     s_touch_handler::openPopupTime = kOpenOrdinary;
-    start(scr_MC_Play::levelComplete());
+    scr_MC_Play::completeLevel();
   }
   co_await seconds(1);
   destroy(kill.zombie);

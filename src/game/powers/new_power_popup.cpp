@@ -1,12 +1,12 @@
 #include "game/powers/new_power_popup.h"
 
+#include "game/menus/screens.h"
 #include "game/powers/power_emblem.h"
 #include "game/powers/power_ids.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/powers/power_help.h"
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

@@ -214,7 +214,7 @@ void s_powerInstructions::handleTouch() {
   const ObjectRef hit = pick(touch.point);
   const bool onButton = hit && hit->tag() == tags::kButton;
   if (touch.phase == TouchPhase::Began && inLevel()) {
-    scr_CannonMove::allowTouch = onButton && scr_MC_Play::zombiTarget > 0 ? 1 : 0;
+    scr_CannonMove::allowTouch = onButton && scr_MC_Play::targetsRemain() ? 1 : 0;
   } else if (touch.phase == TouchPhase::Moved) {
     scr_CannonMove::allowTouch = onButton ? 1 : 0;
   } else if (touch.phase == TouchPhase::Ended && !(power_Screen && power_Screen->active())) {

@@ -2,6 +2,7 @@
 // free power of an introduction level with the overlay that points at it.
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_catalogue.h"
@@ -10,7 +11,6 @@
 #include "game/powers/power_screen_parts.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -4,13 +4,13 @@
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/level_grid.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
 #include "game/powers/power_screen_parts.h"
 #include "game/results/run_of_losses.h"
 #include "game/shell/labs.h"
-#include "game/ui/music.h"
-#include "game/ui/screens.h"
+#include "game/shell/music.h"
 
 namespace game {
 namespace {

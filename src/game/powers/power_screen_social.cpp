@@ -2,6 +2,7 @@
 // ("FB_SetBool" as their overlay closes), or the connection note's way back reopens it.
 
 #include "game/menus/connection_error.h"
+#include "game/menus/screens.h"
 #include "game/powers/power_screen.h"
 #include "game/shell/app_hub.h"
 #include "game/shops/coin_shop.h"
@@ -9,7 +10,6 @@
 #include "game/ui/alert.h"
 #include "game/ui/buttons.h"
 #include "game/ui/presenter.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "game/energy_goals/goals.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
@@ -17,7 +18,6 @@
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/energy_goals/goals_screen.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
 #include "game/powers/power_screen_parts.h"
@@ -22,7 +23,6 @@
 #include "game/ui/alert.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -20,8 +20,8 @@
 #include "game/social/login_notes.h"
 #include "game/social/social_data.h"
 #include "game/social/social_handler.h"
-#include "game/social/store_links.h"
 #include "game/ui/labels.h"
+#include "game/ui/store_links.h"
 #include "platform/device.h"
 
 namespace game {
@@ -85,7 +85,7 @@ Routine s_allLevelComplete::open() {
   scr_CannonMove::allowTouch = 0;
   co_await seconds(1.5);
 
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::markWon();
   endRunOfLosses();
   star_val = starsByPercent(scoreOfWin_, scr_MC_Play::maxScore, kPercentForThreeStars);
   if (star_val >= 2) giveBackEnergyPoint();

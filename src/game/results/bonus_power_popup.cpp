@@ -85,7 +85,7 @@ Routine k_BonusPopupScreenScript::startAnimation(int power_no) {
 
 // The power screen left the level to be built here, with the free power already in the cannon.
 Routine k_BonusPopupScreenScript::OnContinue() {
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::clearOutcome();
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
   prefs::last_played_level.set(currentLevel());
   beginLevel();

@@ -2,6 +2,7 @@
 
 #include "game/energy_goals/energy_popup.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
 #include "game/powers/power_screen.h"
@@ -9,7 +10,6 @@
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 
@@ -131,7 +131,7 @@ Routine s_excellentAfterfirstreload::refillAndReturn() {
     co_await seconds(kStacked);
     s_levelPower::level_power_flag = true;
     openPowerScreen(kStacked);
-    if (scr_MC_Play::zombiTarget > 0 && inLevel()) clearLevel();
+    if (scr_MC_Play::targetsRemain() && inLevel()) clearLevel();
   }
   refreshCounters();
 }

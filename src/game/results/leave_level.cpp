@@ -4,6 +4,7 @@
 #include "game/energy_goals/free_refill.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_lifecycle.h"
@@ -14,7 +15,6 @@
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/zombie_shop_alert.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ void endLevelMode() {
 }  // namespace
 
 Routine openLossPanel() {
-  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+  scr_MC_Play::markLost();
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
   co_await seconds(kStacked);
   instantiate("prefab/level_failed");
@@ -47,7 +47,7 @@ void dropLostLevel() {
   s_levelPower::markLeft();
   const int score = scr_MC_Play::newScore;
   clearLevel();
-  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+  scr_MC_Play::markLost();
   scr_MC_Play::newScore = score;
   s_menu::episod_no = labOf(currentLevel());
 }
@@ -109,12 +109,12 @@ void refundUnbegunLevel() {
   s_levelPower::totalCoins = s_levelPower::totalGems = 0;
 }
 
-bool levelWasDecided() { return scr_MC_Play::zombiTarget <= 0; }
+bool levelWasDecided() { return !scr_MC_Play::targetsRemain(); }
 
 Routine openDecidedPanel(ObjectRef popup, float closeToWin, float waitForWin) {
   // A menu over a lesson lifted the dimming sheet, which would cover the panel.
   s_pause::leaveLessonOverlay();
-  if (scr_MC_Play::zombiTarget < 0) {
+  if (scr_MC_Play::levelLost()) {
     closePopup(popup, kStacked);
     co_await seconds(kStacked);
     // It is gone by the time the panel looks for what it must wait for.
@@ -128,7 +128,7 @@ Routine openDecidedPanel(ObjectRef popup, float closeToWin, float waitForWin) {
 }
 
 bool openWinPanelIfWon() {
-  if (scr_MC_Play::zombiTarget != 0) return false;
+  if (!scr_MC_Play::levelWon()) return false;
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
   // Once for each win, whoever asks. A show still under way ends as a tap would end it, or it would count
   // the bonus on the HUD a second time behind the panel.

@@ -1,8 +1,8 @@
 #include "game/results/less_gore_hint.h"
 
+#include "game/menus/screens.h"
 #include "game/play/gore.h"
 #include "game/shell/wallet.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

@@ -102,7 +102,7 @@ Routine s_level_completed::init_levelComplete() {
 
   scr_MC_Play::Pause_active = scr_MC_Play::kPaused;
   scr_CannonMove::allowTouch = 0;
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::markWon();
   owner().setPosition(kWaitingPlace);
   resetStars(object());
   hideBadge(child("FB_Share_Score"));

@@ -2,6 +2,7 @@
 
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/menus/seasonal_completed.h"
 #include "game/menus/seasonal_prompt.h"
 #include "game/play/level_controller.h"
@@ -20,7 +21,6 @@
 #include "game/shell/wallet.h"
 #include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

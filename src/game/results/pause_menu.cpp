@@ -10,8 +10,8 @@
 #include "game/results/quit_confirm.h"
 #include "game/results/run_of_losses.h"
 #include "game/shell/labs.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
-#include "game/ui/music.h"
 
 namespace game {
 
@@ -202,8 +202,8 @@ void s_pause::switchGore() {
 }
 
 void PauseButton::onUpdate() {
-  const bool mayPause = scr_MC_Play::zombiTarget >= 1 && scr_MC_Play::Pause_active == scr_MC_Play::kRunning &&
-                        (scr_CannonMove::TotalZombies >= 1 || scr_CannonMove::ZPUSED >= 1);
+  const bool mayPause = scr_MC_Play::targetsRemain() && scr_MC_Play::Pause_active == scr_MC_Play::kRunning &&
+                        scr_CannonMove::hasZombiesLeft();
   if (!mayPause || touchedObject(TouchPhase::Ended) != object()) return;
   punchButton(object());
   pauseLevel();

@@ -1,5 +1,6 @@
 #include "game/results/quit_confirm.h"
 
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
 #include "game/play/level_lifecycle.h"
@@ -8,7 +9,6 @@
 #include "game/results/run_of_losses.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

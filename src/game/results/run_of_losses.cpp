@@ -23,8 +23,8 @@ bool withinDailyLimit() {
 }
 
 bool moreZombiesWouldHelp() {
-  const bool ranOut = scr_CannonMove::TotalZombies == 0 && scr_CannonMove::ZPUSED <= 0;
-  return ranOut && prefs::ZPReload.get() >= 1 && prefs::GetMoreZombiesShowed.get() < kZombieOfferShowings;
+  return !scr_CannonMove::hasZombiesLeft() && prefs::ZPReload.get() >= 1 &&
+         prefs::GetMoreZombiesShowed.get() < kZombieOfferShowings;
 }
 
 }  // namespace

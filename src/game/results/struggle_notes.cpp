@@ -1,5 +1,6 @@
 #include "game/results/struggle_notes.h"
 
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
@@ -9,7 +10,6 @@
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 
@@ -75,7 +75,7 @@ Routine k_EffortPopUpScreenScript::OnOk() {
   fillEnergy();
   // The level behind is over: the power screen begins it anew.
   if (inLevel()) clearLevel();
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::clearOutcome();
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
   prefs::last_played_level.set(currentLevel());
   closePopup(object(), kStacked);

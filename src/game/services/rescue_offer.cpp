@@ -73,7 +73,7 @@ void RescueOffer::prepare() {
 }
 
 bool RescueOffer::levelHasEnded() const {
-  return !inLevel() || scr_MC_Play::zombiTarget < 1 ||
+  return !inLevel() || !scr_MC_Play::targetsRemain() ||
          scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon || !levelCannon();
 }
 

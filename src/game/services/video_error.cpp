@@ -40,7 +40,7 @@ Routine s_VideoError::touch_handler() {
   if (lastPopUp == "FBoutOfEnergy") {
     co_await seconds(kStacked);
     openPopup("prefab/energy_pop_up", kStacked);
-  } else if (lastPopUp == "SecondChance" && inLevel() && scr_MC_Play::zombiTarget > 0) {
+  } else if (lastPopUp == "SecondChance" && inLevel() && scr_MC_Play::targetsRemain()) {
     // A zombie still in flight may have won the level meanwhile, and that panel stands.
     co_await openLossPanel();
   }

@@ -1,6 +1,7 @@
 // Leaving the game and coming back: saving, the count of sessions and the request for a review.
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/menus/settings_popup.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
@@ -8,11 +9,11 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/database_setup.h"
 #include "game/shell/menu_hub.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/shell/time_stamps.h"
+#include "game/shell/wallet.h"
 #include "game/social/social_facade.h"
-#include "game/ui/music.h"
-#include "game/ui/screens.h"
 
 namespace game {
 
@@ -31,25 +32,21 @@ bool isReviewSession(int session) {
 
 void storeState() {
   storeGoalProgress();
-  prefs::TotalEnergy.set(s_mainCamera::energy);
-  prefs::TotalCoins.set(s_mainCamera::Coins);
-  prefs::TotalGems.set(s_mainCamera::Gems);
+  storeBalances();
   prefs::setVolume.set(musicSource()->volume);
   prefs::setSoundStatus.set(s_SettingScreen::sound_status);
   prefs::setMusicStatus.set(s_SettingScreen::music_status);
 }
 
 void reloadState() {
-  s_mainCamera::energy = prefs::TotalEnergy.get(s_mainCamera::energy);
-  s_mainCamera::Coins = prefs::TotalCoins.get(s_mainCamera::Coins);
-  s_mainCamera::Gems = prefs::TotalGems.get(s_mainCamera::Gems);
+  reloadBalances();
   musicSource()->volume = prefs::setVolume.get();
   s_SettingScreen::setSoundStatus(prefs::setSoundStatus.get());
   s_SettingScreen::music_status = prefs::setMusicStatus.get();
 }
 
 bool levelIsUnderWay() {
-  return inLevel() && scr_MC_Play::Pause_active < scr_MC_Play::kPaused && scr_MC_Play::zombiTarget > 0 &&
+  return inLevel() && scr_MC_Play::Pause_active < scr_MC_Play::kPaused && scr_MC_Play::targetsRemain() &&
          scr_CannonMove::hasZombiesLeft();
 }
 

@@ -3,17 +3,17 @@
 #include "game/shell/menu_hub.h"
 
 #include "game/energy_goals/goals_screen.h"
+#include "game/menus/screens.h"
 #include "game/menus/settings_popup.h"
 #include "game/services/analytics.h"
 #include "game/services/rewarded_video.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/shell/unlocks.h"
 #include "game/shops/coin_shop.h"
 #include "game/social/social_facade.h"
-#include "game/ui/music.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -3,19 +3,14 @@
 #include <vector>
 
 #include "game/common.h"
+#include "game/ui/presenter.h"
 
 namespace game {
 
 // The menu hub: it presents popups, dispatches the menus' buttons and queues completed goals. Most of its
 // work is asked for by a message to the main camera; each topic has a menu_hub_*.cpp of its own.
-class s_touch_handler : public Behaviour {
+class s_touch_handler : public Behaviour, public PresenterState {
  public:
-  // The slide times that the next open and the next close will use up. See ui/presenter.h.
-  static inline float openPopupTime = 0.7f;
-  static inline float closePopupTime = 0.7f;
-  // False while a social screen is open, which then sees to the back key itself.
-  static inline bool allow_backPress = true;
-
   s_touch_handler();
   void onStart() override;
 

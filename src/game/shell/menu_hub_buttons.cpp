@@ -10,6 +10,7 @@
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/level_grid.h"
 #include "game/menus/locked_note.h"
+#include "game/menus/screens.h"
 #include "game/menus/seasonal_prompt.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
@@ -20,8 +21,7 @@
 #include "game/shops/coin_shop.h"
 #include "game/shops/zombie_shop_alert.h"
 #include "game/social/social_handler.h"
-#include "game/social/store_links.h"
-#include "game/ui/screens.h"
+#include "game/ui/store_links.h"
 #include "platform/device.h"
 
 namespace game {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/wallet.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -1,16 +1,16 @@
 // The popup presenter. Opens and closes may overlap, so each step reads the shared slide time afresh.
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/menus/settings_popup.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/markers.h"
 #include "game/shell/menu_hub.h"
+#include "game/shell/music.h"
 #include "game/ui/buttons.h"
-#include "game/ui/music.h"
 #include "game/ui/presenter.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

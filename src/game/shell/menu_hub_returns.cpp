@@ -2,12 +2,12 @@
 
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
 #include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "game/energy_goals/goals_screen.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
@@ -9,7 +10,6 @@
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/not_enough_note.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

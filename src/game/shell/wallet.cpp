@@ -58,6 +58,12 @@ void storeBalances() {
   prefs::TotalGems.set(s_mainCamera::Gems);
 }
 
+void reloadBalances() {
+  s_mainCamera::energy = prefs::TotalEnergy.get(s_mainCamera::energy);
+  s_mainCamera::Coins = prefs::TotalCoins.get(s_mainCamera::Coins);
+  s_mainCamera::Gems = prefs::TotalGems.get(s_mainCamera::Gems);
+}
+
 void earn(Currency currency, int amount) {
   changeBalance(currency, amount);
   if (currency == Currency::Coins) send(mainCamera(), "collectCoins", amount);

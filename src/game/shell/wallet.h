@@ -27,8 +27,9 @@ void fillEnergyUnstored();
 void capEnergy();
 // The same, and stored.
 void storeEnergy();
-// Stores all three balances as they stand, energy within its bounds.
+// Stores all three balances as they stand, energy within its bounds; and takes them back from the store.
 void storeBalances();
+void reloadBalances();
 
 // For coins or gems from a backup, which never lowers a balance and counts for no goal.
 void raiseBalanceTo(Currency currency, float amount);

@@ -2,6 +2,7 @@
 
 #include "game/menus/connection_error.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
@@ -14,7 +15,6 @@
 #include "game/shops/shop_prefs.h"
 #include "game/ui/alert.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

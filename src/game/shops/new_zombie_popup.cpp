@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/powers/power_ids.h"
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
 #include "game/ui/buttons.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/level_grid.h"
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
@@ -12,7 +13,6 @@
 #include "game/shops/coin_shop.h"
 #include "game/shops/player_segment.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 
@@ -133,7 +133,7 @@ Routine s_notEnoughNote::closeNote() {
     // As the shop's way back with no target would: the level goes on, or is lost if it was meanwhile.
     ShopDetails_Weapon::last_Screen.clear();
     closePopup(object(), kCloseOrdinary);
-    if (scr_MC_Play::zombiTarget < 0) {
+    if (scr_MC_Play::levelLost()) {
       instantiate("prefab/level_failed");
     } else {
       resumeLevel();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/discounted_shops.h"
@@ -10,7 +11,6 @@
 #include "game/shops/segment_prefs.h"
 #include "game/shops/shop_prefs.h"
 #include "game/ui/presenter.h"
-#include "game/ui/screens.h"
 
 namespace game {
 

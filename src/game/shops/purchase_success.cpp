@@ -9,6 +9,7 @@
 #include "game/energy_goals/spin_purchase.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
@@ -19,7 +20,6 @@
 #include "game/shops/shop_prefs.h"
 #include "game/shops/shop_returns.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {
@@ -125,7 +125,7 @@ Routine packForLevel(ObjectRef popup) {
 
 Routine backToLevel(ObjectRef popup) {
   refreshCounters();
-  const bool resumes = scr_MC_Play::zombiTarget > 0;
+  const bool resumes = scr_MC_Play::targetsRemain();
   co_await returnToLevel(popup);
   if (resumes) sendOptional(mainCamera(), "checkForInappPower");
 }

@@ -4,6 +4,7 @@
 
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
@@ -14,7 +15,6 @@
 #include "game/shell/menu_hub.h"
 #include "game/shops/coin_shop.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {
@@ -34,16 +34,15 @@ void slideInPanel(ObjectRef panel, float depth) {
 }  // namespace
 
 Routine returnToLevel(ObjectRef leaving) {
-  const int targets = scr_MC_Play::zombiTarget;
   // Out of zombies, the level is not lost while its rescue offer still waits for the player.
-  if (targets >= 1 && (scr_CannonMove::hasZombiesLeft() || openRescueOffer())) {
+  if (scr_MC_Play::targetsRemain() && (scr_CannonMove::hasZombiesLeft() || openRescueOffer())) {
     closeIfThere(leaving, kCloseOrdinary);
     co_await seconds(kCloseOrdinary);
     // Frozen by whoever opened the shop; a level that is not frozen is left as it is.
     resumeLevel();
     // An empty cannon waits for the zombies that the open offer may grant.
     if (!scr_CannonMove::hasZombiesLeft()) lockCannon();
-  } else if (targets != 0) {
+  } else if (scr_MC_Play::levelLost()) {
     closeIfThere(leaving, kStacked);
     co_await seconds(kStacked);
     scr_MC_Play::Pause_active = scr_MC_Play::kRunning;

@@ -6,6 +6,7 @@
 #include "game/energy_goals/energy_popup.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
 #include "game/shell/app_hub.h"
@@ -14,7 +15,6 @@
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/shop_returns.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {
@@ -134,12 +134,25 @@ constexpr Route kRoutes[] = {
     {"labPassConnectionError", toLabPass},
     {"halloweenUnlock", toSeasonalPrompt},
     {"halloweenLevelComplete", toSeasonalPrompt},
+    // Written for the zombie shop, the sign-in and the cross-promotion, whose own ways back come first; a
+    // coin shop opened over them goes back by the play mode.
+    {"active_gameplay", byPlayMode},
+    {"getMoreZombies", byPlayMode},
+    {"FB_zombie_Completed", byPlayMode},
+    {"FB_zombie_Failed", byPlayMode},
+    {"allLevelCompleted", byPlayMode},
+    {"level-Failed-Zombies", byPlayMode},
+    {"level-Failed-CoinGems", byPlayMode},
+    {"GoogleSignInGP", byPlayMode},
+    {"MoreAppsVerification", byPlayMode},
 };
 
-// A target that has no route here goes back as if none had been written.
+// An unknown target is a fault, logged; the player is still taken back by the play mode.
 const Route& routeFor(std::string_view target) {
   const auto route = std::ranges::find(kRoutes, target, &Route::target);
-  return route == std::end(kRoutes) ? kRoutes[0] : *route;
+  if (route != std::end(kRoutes)) return *route;
+  logError(fmt::format("the shop has no way back to \"{}\"", target));
+  return kRoutes[0];
 }
 
 }  // namespace

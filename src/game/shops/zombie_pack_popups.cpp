@@ -1,11 +1,13 @@
 #include "game/shops/zombie_pack_popups.h"
 
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/powers/tutorial_overlay.h"
 #include "game/services/rescue_offer.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/shell/screen_fitting.h"
 #include "game/shell/time_stamps.h"
@@ -15,8 +17,6 @@
 #include "game/shops/zombie_shop_alert.h"
 #include "game/ui/alert.h"
 #include "game/ui/labels.h"
-#include "game/ui/music.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {
@@ -98,7 +98,7 @@ void FreeRefillPopup::onUpdate() {
 }
 
 bool FreeRefillPopup::levelHasGone() const {
-  return !cannon_ || !inLevel() || scr_MC_Play::zombiTarget < 1 ||
+  return !cannon_ || !inLevel() || !scr_MC_Play::targetsRemain() ||
          scr_MC_Play::level_complete_called != scr_MC_Play::kNotWon;
 }
 

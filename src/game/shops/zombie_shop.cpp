@@ -1,6 +1,7 @@
 #include "game/shops/zombie_shop.h"
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/shell/app_hub.h"
@@ -14,7 +15,6 @@
 #include "game/shops/shop_returns.h"
 #include "game/shops/zombie_shop_alert.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

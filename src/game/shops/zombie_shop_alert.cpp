@@ -1,13 +1,13 @@
 #include "game/shops/zombie_shop_alert.h"
 
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/play/level_freeze.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/shop_returns.h"
-#include "game/social/store_links.h"
-#include "game/ui/screens.h"
+#include "game/ui/store_links.h"
 
 namespace game {
 namespace {

@@ -186,7 +186,7 @@ void h_FBLoadData::Facebook_Send_Brag() {
   if (listFriendData.empty()) return Facebook_BragPostSucessfully();
   const std::string name = listFriendData.front().friendName;
   int level = parseInt(LevelEditor::EditLevel_ID).value_or(0);
-  if (level > 2 && scr_MC_Play::zombiTarget == scr_MC_Play::kLevelLost) --level;
+  if (level > 2 && scr_MC_Play::levelLost()) --level;
   level = std::min(level, s_mainCamera::lastLevel);
   isBragFriendPost = true;
   fbModule::bragFriends(storeLink(), "Yeah! I Just Got Ahead Of " + name,

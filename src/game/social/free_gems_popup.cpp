@@ -1,3 +1,4 @@
+#include "game/menus/screens.h"
 #include "game/services/video_offer.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
@@ -9,7 +10,6 @@
 #include "game/social/social_prefs.h"
 #include "game/ui/alert.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -3,13 +3,13 @@
 #include "game/energy_goals/goals_screen.h"
 #include "game/menus/connection_error.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/ui/buttons.h"
 #include "game/ui/labels.h"
 #include "game/ui/presenter.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/social/inbox.h"
 
+#include "game/menus/screens.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
@@ -9,7 +10,6 @@
 #include "game/social/social_list.h"
 #include "game/ui/buttons.h"
 #include "game/ui/presenter.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/menus/connection_error.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
@@ -14,7 +15,6 @@
 #include "game/social/social_prefs.h"
 #include "game/ui/alert.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 #include "platform/device.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "game/energy_goals/energy_prefs.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/shell/menu_hub.h"
 #include "game/shops/coin_shop.h"
@@ -12,7 +13,6 @@
 #include "game/social/social_prefs.h"
 #include "game/ui/buttons.h"
 #include "game/ui/presenter.h"
-#include "game/ui/screens.h"
 
 namespace game {
 namespace {

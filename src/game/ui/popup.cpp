@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "game/menus/lab_map_scroll.h"
-#include "game/shell/menu_hub.h"
+#include "game/ui/menu_lock.h"
 
 namespace game {
 
@@ -26,7 +25,7 @@ void Popup::onUpdate() {
   if (backKey_.handler && inView && takesBackKey() && input().takeBackKey()) start(answer(&backKey_, {}));
 }
 
-bool Popup::takesBackKey() const { return s_touch_handler::allow_backPress; }
+bool Popup::takesBackKey() const { return PresenterState::allow_backPress; }
 
 Routine Popup::answer(const Button* button, ObjectRef tapped) {
   const Press& press = button->press;
@@ -38,10 +37,10 @@ Routine Popup::answer(const Button* button, ObjectRef tapped) {
 }
 
 Routine Popup::closeOverMenu() {
-  s_menu_scroll::release();
+  MenuLock::release();
   closePopup(object());
   co_await seconds(0.5);
-  s_menu_scroll::do_click = 0;
+  MenuLock::do_click = 0;
 }
 
 }  // namespace game

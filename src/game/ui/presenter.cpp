@@ -1,7 +1,5 @@
 #include "game/ui/presenter.h"
 
-#include "game/shell/menu_hub.h"
-
 namespace game {
 
 ObjectRef openPopup(std::string_view templatePath, float time) {
@@ -11,12 +9,12 @@ ObjectRef openPopup(std::string_view templatePath, float time) {
 }
 
 void openPopup(ObjectRef popup, float time) {
-  s_touch_handler::openPopupTime = time;
+  PresenterState::openPopupTime = time;
   send(mainCamera(), "OpenPopUps", popup);
 }
 
 void closePopup(ObjectRef popup, float time) {
-  s_touch_handler::closePopupTime = time;
+  PresenterState::closePopupTime = time;
   send(mainCamera(), "ClosePopUps", popup);
 }
 

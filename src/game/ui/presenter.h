@@ -14,6 +14,16 @@ inline constexpr float kStacked = 0.3f;
 inline constexpr float kOffRight = 20;
 inline constexpr float kOffLeft = -20;
 
+// The presenter's state, which every popup reads. The menu hub, s_touch_handler, presents the popups and
+// carries it by name.
+struct PresenterState {
+  // The slide times that the next open and the next close will use up.
+  static inline float openPopupTime = 0.7f;
+  static inline float closePopupTime = 0.7f;
+  // False while a social screen is open, which then sees to the back key itself.
+  static inline bool allow_backPress = true;
+};
+
 // Set the slide time and hand the popup to the presenter. The first returns what it made.
 ObjectRef openPopup(std::string_view templatePath, float time = kOpenOrdinary);
 void openPopup(ObjectRef popup, float time = kOpenOrdinary);

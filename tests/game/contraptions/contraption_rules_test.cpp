@@ -73,7 +73,7 @@ TEST_F(ContraptionRules, ALaterZombieInTheBarrelScoresOnce) {
   ASSERT_TRUE(player().waitUntil([&] { return !later; }, 3));
   EXPECT_THAT(scr_MC_Play::newScore - scored, testing::AllOf(testing::Ge(50), testing::Le(99)));
   EXPECT_EQ(scr_CannonMove::TOTALKILLEDZOMBIE, killed + 1);
-  EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), 1);
 }
 
 // Under the magnet its limbs are fixed in the pose at once; else they settle first. Either way every bone
@@ -166,7 +166,7 @@ TEST_F(ContraptionRules, ABlockedMouthLosesTheLevelAndPausesOnlyWhatItPaused) {
     wait(1);
     EXPECT_EQ(scr_MC_Play::Pause_active, c.hintsShown < 3 ? scr_MC_Play::kPaused : c.before);
     wait(1.5);
-    EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+    EXPECT_TRUE(scr_MC_Play::levelLost());
     EXPECT_EQ(static_cast<bool>(findFirst<scr_BeakerFailInst>()), c.hint);
     EXPECT_EQ(lossPanels(), c.hint ? 0 : 1);
     if (c.hint) {
@@ -195,11 +195,11 @@ TEST_F(ContraptionRules, ABlockedMouthCostsNothingOnceTheLevelIsWonOrSkipped) {
     if (skipped) {
       scr_CannonMove::skip_power = power_state::kUsed;
     } else {
-      scr_MC_Play::zombiTarget = 0;
+      scr_MC_Play::markWon();
     }
     blockMouth();
     wait(3);
-    EXPECT_NE(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+    EXPECT_FALSE(scr_MC_Play::levelLost());
     EXPECT_EQ(lossPanels(), 0);
     EXPECT_FALSE(findFirst<scr_BeakerFailInst>());
     scr_CannonMove::skip_power = 0;
@@ -215,10 +215,10 @@ TEST_F(ContraptionRules, AnArmedWeaponInTheSpentBarrelLosesOnlyALevelInPlay) {
     spike->setPosition({kInMouth + Vec2(0, -0.5f), -2});
     spike->setLocalRotation(kPinned);
     wait(0.1);
-    if (won) scr_MC_Play::zombiTarget = 0;                // the spike counted itself in
+    if (won) scr_MC_Play::markWon();                      // the spike counted itself in
     placed("p_Barrel")->child("barrel")->body()->wake();  // a resting barrel would not notice a pinned spike
     wait(3);
-    EXPECT_EQ(scr_MC_Play::zombiTarget == scr_MC_Play::kLevelLost, !won);
+    EXPECT_EQ(scr_MC_Play::levelLost(), !won);
     EXPECT_EQ(lossPanels(), won ? 0 : 1);
     for (const auto& panel : findAll<s_level_failed>()) destroy(panel->object());
   }

@@ -68,7 +68,7 @@ TEST_P(Contraption, ActsOnTheWholeZombieAndPaysOnce) {
   buildWithSpareTarget(objects);
   activateGoals(
       {"GP_Spring_80", "GP_Fan_75", "GP_BH_60", "GP_RH_40", "GP_ES_75", "GP_ZParts_500", "GP_Glass_10"});
-  const int targets = scr_MC_Play::zombiTarget;
+  const int targets = scr_MC_Play::targetsLeft();
   wait(1);  // the portal pairs its gates
 
   if (row.fate == Fate::Electrocuted) waitForTheSpark();
@@ -87,7 +87,7 @@ TEST_P(Contraption, ActsOnTheWholeZombieAndPaysOnce) {
 
   EXPECT_EQ(scr_MC_Play::newScore, row.points);
   EXPECT_EQ(scr_MC_Play::TOTALOBSTACLES, row.obstacles);
-  EXPECT_EQ(scr_MC_Play::zombiTarget, targets);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), targets);
   EXPECT_EQ(goalProgress(), row.goals);
   switch (row.fate) {
     case Fate::Thrown: EXPECT_GT(highest, 4) << "thrown up " << highest; break;

@@ -17,10 +17,10 @@ TEST_F(WeaponFamilies, AGearTurnedFarOnlyMeshesAndALoneTargetKeepsItsCrusher) {
   for (const Case& row : {Case{251, 1}, {250, 2}}) {
     SCOPED_TRACE(row.partnerDegrees);
     build({{"p_GearWheel", {0, -2, -2}}, {"p_GearWheel", {0, -0.2f, -2}, {0, 0, row.partnerDegrees}}});
-    EXPECT_EQ(scr_MC_Play::zombiTarget, row.targets);
+    EXPECT_EQ(scr_MC_Play::targetsLeft(), row.targets);
   }
   build({{"p_GearWheel", {0, -2, -2}}});
-  EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), 1);
   EXPECT_FLOAT_EQ(find("crusher")->localPosition().y, 1.05f);
 }
 
@@ -55,7 +55,7 @@ TEST_F(WeaponFamilies, ATrapStopsShootingOnceAnArrowHasKilled) {
   const ObjectRef zombie = drop(1, {0, 0.1f});  // stands in the arrow's lane
   ASSERT_TRUE(waitForDeath(zombie));
   wait(6);
-  EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), 1);
   EXPECT_FALSE(trap->findChild("ttrGO"));
   std::vector<ObjectRef> arrows = trap->children();
   ASSERT_EQ(arrows.size(), 1u) << "the arrow that killed, and none readied since";
@@ -78,7 +78,7 @@ TEST_F(WeaponFamilies, TheArrowAndTheAcidTakeAGhostToo) {
     const ObjectRef ghost = takeFromPool("ZombieGhost", {row.ghostAt, -2.3f});
     for (const auto& body : ghost->getAllInTree<Body>()) body->setVelocity(row.velocity);
     ASSERT_TRUE(waitForDeath(ghost));
-    EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
+    EXPECT_EQ(scr_MC_Play::targetsLeft(), 1);
   }
 }
 
@@ -88,14 +88,14 @@ TEST_F(WeaponFamilies, APumpkinCutsAGhostOnce) {
   activateGoals({"GP_Kill_10", "GP_Litre_1000"});
   stopTweens(find("TopPump"));  // the lid held open, so that the mouth stays a trigger
   wait(1.7);
-  const int targets = scr_MC_Play::zombiTarget;
+  const int targets = scr_MC_Play::targetsLeft();
   const int killed = scr_CannonMove::TOTALKILLEDZOMBIE;
   const ObjectRef ghost = takeFromPool("ZombieGhost", {-1.5f, -2.3f, -2.3f});
   for (const auto& body : ghost->getAllInTree<Body>()) body->setVelocity({20, 0});
   player().waitUntil([&] { return !ghost; }, 1);
   EXPECT_FALSE(ghost);
   EXPECT_THAT(scr_MC_Play::newScore, testing::AnyOf(750, 1500));
-  EXPECT_EQ(scr_MC_Play::zombiTarget, targets - 1);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), targets - 1);
   EXPECT_EQ(scr_CannonMove::TOTALKILLEDZOMBIE, killed + 1);
   wait(2);
   EXPECT_EQ(goalProgress(), "");

@@ -175,20 +175,20 @@ TEST_P(Weapon, KillsOnceAndCountsIt) {
   buildOnStand();
   activateGoals({"GP_Kill_10", "GP_Kill_50", "GP_Litre_1000", "GP_ZParts_500", "GP_Saw_20", "GP_Guil_35",
                  "GP_AXE_30", "GP_SCI_50", "GP_Beaker_10", "GP_GW_35", "GP_LM_30", "GP_Spear_30"});
-  ASSERT_EQ(scr_MC_Play::zombiTarget, weapon.targets + 1);
+  ASSERT_EQ(scr_MC_Play::targetsLeft(), weapon.targets + 1);
   ASSERT_TRUE(findFirst<scr_KillingWeapons>());
   const int killedBefore = scr_CannonMove::TOTALKILLEDZOMBIE;
 
   const ObjectRef zombie = fireAt(weapon.aim);
   ASSERT_TRUE(waitForDeath(zombie));
-  EXPECT_EQ(scr_MC_Play::zombiTarget, weapon.targets);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), weapon.targets);
   if (*weapon.spentLook) {
     EXPECT_TRUE(isShown(weapon.spentLook));
   }
   if (weapon.fate == Fate::InPieces) expectPiecesFallAway(zombie);
 
   wait(12);
-  EXPECT_EQ(scr_MC_Play::zombiTarget, weapon.targets);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), weapon.targets);
   EXPECT_THAT(scr_MC_Play::newScore, AnyOf(750, 1500));
   EXPECT_EQ(scr_CannonMove::TOTALKILLEDZOMBIE, killedBefore + 1);
   EXPECT_EQ(goalProgress(), fmt::format("GP_Kill_10=1 {}", weapon.goals));

@@ -52,7 +52,7 @@ TEST_F(WeaponRules, ASawScoresASecondLateButALaterZombieAtOnce) {
 
   wait(1);
   EXPECT_EQ(scr_MC_Play::newScore, 1500 + later);
-  EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), 1);
   EXPECT_EQ(goalProgress(), "GP_Kill_10=1");
 }
 
@@ -202,7 +202,7 @@ TEST_F(WeaponRules, EachBladeOfTheScissorsTakesAZombie) {
   EXPECT_TRUE(isShown("11-scissor-right-blood"));
   ASSERT_TRUE(waitForDeath(drop(1, {-0.9f, 2.5f}, kHeadFirst)));
   EXPECT_TRUE(isShown("11-scissor-blood"));
-  EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), 1);
 }
 
 TEST_F(WeaponRules, ASawBreaksACrateForNoPoints) {
@@ -344,7 +344,7 @@ TEST_F(LostTarget, IsExplainedThreeTimesAndThenOpensThePanel) {
     buildOnLedge(weapon);
     dropOffTheScreen();
     wait(3);
-    EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+    EXPECT_TRUE(scr_MC_Play::levelLost());
     ASSERT_TRUE(hint()) << weapon;
     EXPECT_TRUE(world().camera.view().contains(hint()->getInTree<scr_Stick>()->position())) << weapon;
     EXPECT_FALSE(panelIsUp());
@@ -372,7 +372,7 @@ TEST_F(LostTarget, ScissorsWithOneBladeSpentStillFail) {
     buildOnLedge("p_scissor");
     ASSERT_TRUE(waitForDeath(drop(1, {side, 1.2f}, kHeadFirst)));
     dropOffTheScreen();
-    EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+    EXPECT_TRUE(scr_MC_Play::levelLost());
   }
 }
 
@@ -382,14 +382,14 @@ TEST_F(LostTarget, CostsNothingOnceSpentOrDuringTheSkip) {
   const ObjectRef zombie = drop(1, {0, 0.2f});
   ASSERT_TRUE(waitForDeath(zombie));
   dropOffTheScreen();
-  EXPECT_EQ(scr_MC_Play::zombiTarget, 1);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), 1);
   EXPECT_EQ(goalProgress(), "GP_DrpZombieWeapons_5=1");
   EXPECT_FALSE(zombie || findFirst<scr_Stick>());
 
   buildOnLedge("p_Spike");
   scr_CannonMove::skip_power = power_state::kUsed;
   dropOffTheScreen();
-  EXPECT_EQ(scr_MC_Play::zombiTarget, 2);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), 2);
   EXPECT_FALSE(findFirst<scr_Stick>());
 }
 
@@ -398,7 +398,7 @@ TEST_F(LostTarget, StaysWhenTheLevelIsWon) {
   buildOnLedge("p_BoxSpike");
   ASSERT_TRUE(waitForDeath(drop(1, {0, 0.2f})));
   player().tick(2);
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::markWon();
   dropOffTheScreen();
   EXPECT_TRUE(findFirst<scr_Stick>());
 }

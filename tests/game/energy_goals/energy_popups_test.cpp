@@ -2,13 +2,13 @@
 #include "game/energy_goals/energy_prefs.h"
 #include "game/energy_goals/free_refill.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/powers/power_screen.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/ui/presenter.h"
-#include "game/ui/screens.h"
 #include "support/game_test.h"
 
 using namespace game;

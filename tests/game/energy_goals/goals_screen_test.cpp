@@ -3,6 +3,7 @@
 #include "game/energy_goals/energy_popup.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/powers/power_screen.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
@@ -10,7 +11,6 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/social/social_data.h"
-#include "game/ui/screens.h"
 #include "support/game_test.h"
 #include "support/social_fixture.h"
 

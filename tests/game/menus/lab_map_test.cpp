@@ -1,9 +1,9 @@
 #include "engine/resources/resources.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/level_pages.h"
+#include "game/menus/screens.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
-#include "game/ui/screens.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 

@@ -1,4 +1,5 @@
 #include "game/menus/lab_map.h"
+#include "game/menus/screens.h"
 #include "game/menus/seasonal_prompt.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen.h"
@@ -6,7 +7,6 @@
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/social/social_handler.h"
-#include "game/ui/screens.h"
 #include "support/game_test.h"
 
 namespace game {

@@ -66,11 +66,12 @@ TEST_F(Cannon, HoldsFireOnAButtonInADecidedLevelAndUnderAPopup) {
   player().drag({0, 0}, find("btnPowMgt")->position(), 0.2);
   expectNoShot("released on a button");
 
-  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+  scr_MC_Play::markLost();
   player().tap(Vec2(0, 0));
   expectNoShot("lost");
 
-  scr_MC_Play::zombiTarget = 1;
+  scr_MC_Play::clearOutcome();
+  scr_MC_Play::countTarget();
   createObject("pause(Clone)");
   player().tap(Vec2(0, 0));
   expectNoShot("armed under the pause menu");
@@ -169,7 +170,7 @@ TEST_F(Cannon, ALastShotThatWinsLateBringsNoPopup) {
   scr_CannonMove::TotalZombies = 1;
   miss();
   wait(3.5);
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::markWon();
   wait(3);
   EXPECT_FALSE(find("zombieReloaded(Clone)"));
   EXPECT_EQ(prefs::ZPReload.get(), 0);

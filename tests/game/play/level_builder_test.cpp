@@ -23,7 +23,7 @@ class LevelBuilder : public LevelTest {
     clearLevel();
     player().tick();
     beginLevel();
-    ++scr_MC_Play::zombiTarget;
+    scr_MC_Play::countTarget();
   }
 
   void setSteps(std::initializer_list<std::string_view> hints) {

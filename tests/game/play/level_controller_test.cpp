@@ -1,4 +1,5 @@
 #include "engine/audio/audio_system.h"
+#include "game/contraptions/saw.h"
 #include "game/play/game_play_object.h"
 #include "game/shell/app_hub.h"
 
@@ -36,18 +37,17 @@ class LevelController : public LevelTest {
     find("p_Cannon(Clone)")->setName("cannon");
     const ObjectRef spy = createObject("p_Cannon");
     spy->add<GamePlayObject>();
-    host_ = spy->add<ControllerSpy>();
+    spy->add<ControllerSpy>();
     ControllerSpy::heard.clear();
     scr_CannonMove::TotalZombies = zombiesLeft;
     beforeWin_();
-    host_->start(scr_MC_Play::levelComplete());
-    host_->start(scr_MC_Play::levelComplete());
+    scr_MC_Play::completeLevel();
+    scr_MC_Play::completeLevel();
   }
 
   static int panelsOpened() { return std::ranges::count(ControllerSpy::heard, "init_levelComplete"); }
 
   std::function<void()> beforeWin_ = [] {};
-  engine::Ref<Behaviour> host_;
 };
 
 TEST_F(LevelController, AShotIntoTheOnlySawWinsTheLevel) {
@@ -64,10 +64,22 @@ TEST_F(LevelController, AShotIntoTheOnlySawWinsTheLevel) {
   }
 }
 
+// The end runs on the controller: the weapon that made the last kill may be gone before the show is over.
+TEST_F(LevelController, TheWinOutlivesTheWeaponThatMadeIt) {
+  build({{"p_Saw", {1, 0, -2}}, {"p_Platform_2", {6, -4, -2}}, {"p_Platform_2", {6, 3, -2}}}, /*level=*/6);
+  shoot({1, 0});
+  ASSERT_TRUE(
+      player().waitUntil([] { return scr_MC_Play::level_complete_called == scr_MC_Play::kBonusPhase; }, 5));
+  destroy(findFirst<scr_Saw>()->owner().root());
+  player().waitUntil([] { return panelsOpened() > 0; }, 15);
+  EXPECT_EQ(panelsOpened(), 1);
+  EXPECT_TRUE(scr_MC_Play::levelWon());
+}
+
 TEST_F(LevelController, SharedSoundsFallSilentOnceTheLevelIsDecided) {
   buildWithSpareTarget();
   scr_MC_Play::playCommonSounds(CommonSound::MildGirlScream, 1);
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::markWon();
   scr_MC_Play::playCommonSounds(CommonSound::MetalCollide, 1);
   EXPECT_EQ(world().audio().recentClips().back(), "Zombie Scream/ZombieGirlKill-Gore");
 }
@@ -140,7 +152,7 @@ TEST_F(LevelController, AWinUnderThePauseMenuWaitsForIt) {
 TEST_F(LevelController, TheBackKeyPausesOnlyWhileAShotCouldBeFired) {
   const std::function<void()> hindrances[] = {
       [] { scr_MC_Play::Pause_active = scr_MC_Play::kPaused; },
-      [] { scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost; },
+      [] { scr_MC_Play::markLost(); },
       [] { scr_CannonMove::allowTouch = 0; },
       [] { scr_CannonMove::TotalZombies = 0; },
   };

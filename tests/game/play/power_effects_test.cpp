@@ -64,7 +64,7 @@ TEST_F(Powers, SkipWinsFromAnyCannonPlaceThroughAnyWall) {
         <Box size="0.3 3.6" offset="1.6 0"/><Box size="16 0.3" offset="{} {}"/></Object>)",
                                                   place.x, place.y, -place.x, (2.4f - place.y) / 2));
     instantiate("cage");
-    scr_MC_Play::zombiTarget += 3;
+    for (int i = 0; i < 3; ++i) scr_MC_Play::countTarget();
     wait(1.1);
     tapPower("btnPowSKIP");
     wait(1);
@@ -76,7 +76,7 @@ TEST_F(Powers, SkipWinsFromAnyCannonPlaceThroughAnyWall) {
     wait(1.5);
     EXPECT_GE(scr_MC_Play::level_complete_called, scr_MC_Play::kPanelRequested)
         << name << " at " << place.x << " " << place.y;
-    EXPECT_EQ(scr_MC_Play::zombiTarget, 0);
+    EXPECT_EQ(scr_MC_Play::targetsLeft(), 0);
     EXPECT_EQ(scr_CannonMove::skip_power, power_state::kUsed);
     EXPECT_FALSE(find("p_LevelSkip_Update(Clone)"));
     EXPECT_EQ(scr_CannonMove::allowCannonMove, 1);
@@ -147,7 +147,7 @@ TEST_F(Powers, ShortOfGemsTheShopTripPaysOnceAndPlayGoesOnAsItStood) {
     prefs::TotalGems.set(1);
     build({{"p_Saw", {5, 3, -2}}});
     s_mainCamera::Gems = 1;
-    ++scr_MC_Play::zombiTarget;  // the level goes on after the saw's kill
+    scr_MC_Play::countTarget();  // the level goes on after the saw's kill
 
     shoot({-2, 6});
     const auto inFlight = [] {
@@ -205,10 +205,10 @@ TEST_F(Powers, TapToRemoveTakesOnlyTheTargetsThatAWeaponStillHolds) {
       <Object name="left" at="-2 0"><Object name="spindle" extends="weapon/saw-spindle"/></Object>
       <Object name="right" at="2 0"><Object name="spindle" extends="weapon/saw-spindle"/></Object></Object>)");
   build({{"p_MovingObjectPair", {2, 0, -2}}});
-  ASSERT_EQ(scr_MC_Play::zombiTarget, 2);
+  ASSERT_EQ(scr_MC_Play::targetsLeft(), 2);
   shoot({0, 0});
-  player().waitUntil([] { return scr_MC_Play::zombiTarget == 1; });
-  ASSERT_EQ(scr_MC_Play::zombiTarget, 1);
+  player().waitUntil([] { return scr_MC_Play::targetsLeft() == 1; });
+  ASSERT_EQ(scr_MC_Play::targetsLeft(), 1);
 
   tapPower("btnPowTTR");
   EXPECT_TRUE(cannon()->powTTR);
@@ -218,7 +218,7 @@ TEST_F(Powers, TapToRemoveTakesOnlyTheTargetsThatAWeaponStillHolds) {
   EXPECT_FALSE(cannon()->powTTR);
   wait(0.5);
   EXPECT_EQ(scr_MC_Play::newScore, score + 1000);
-  EXPECT_EQ(scr_MC_Play::zombiTarget, 0);
+  EXPECT_EQ(scr_MC_Play::targetsLeft(), 0);
   EXPECT_EQ(scr_CannonMove::ttr_power, 1);
   EXPECT_EQ(find("btnPowTTR/qty_text")->text()->value(), "1");
   run("wait for won");
@@ -303,8 +303,8 @@ TEST_F(Powers, AnArmedGhostFallsSilentWhenTheCannonIsTakenFromIt) {
     if (bySkip) {
       tapPower("btnPowSKIP");
     } else {
-      scr_MC_Play::zombiTarget = 0;
-      findFirst<scr_MC_Play>()->start(scr_MC_Play::levelComplete());
+      scr_MC_Play::markWon();
+      scr_MC_Play::completeLevel();
     }
     wait(1.5);
     EXPECT_FALSE(find("a_GhostLine")) << bySkip;
@@ -322,7 +322,7 @@ TEST_F(Powers, AGhostFliesThroughObstaclesIntoTheWeaponBehind) {
       {{"p_Wall_4", {-1, -0.5f, -2}}, {"p_Crate", {1.5f, 0.75f, -2}}, {"p_Saw", {kSaw, -2}}});
   tapPower("btnPowGZ");
   player().tap(kSaw);
-  ASSERT_TRUE(player().waitUntil([] { return scr_MC_Play::zombiTarget == 1; }, 1.5));
+  ASSERT_TRUE(player().waitUntil([] { return scr_MC_Play::targetsLeft() == 1; }, 1.5));
   wait(1.2);  // the score follows the kill
   EXPECT_GT(scr_MC_Play::newScore, 0);
 }

@@ -4,6 +4,7 @@
 #include "game/energy_goals/goals_screen.h"
 #include "game/menus/lab_map_scroll.h"
 
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/powers/power_screen_parts.h"
@@ -14,7 +15,6 @@
 #include "game/shell/prefs.h"
 #include "game/shops/player_segment.h"
 #include "game/ui/presenter.h"
-#include "game/ui/screens.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 

@@ -76,7 +76,7 @@ TEST_F(BonusPowerPopup, GivesTheFreePowerOnceAndItsOkBuildsTheLevel) {
   run("expect object p_trjLine");
   EXPECT_EQ(prefs::last_played_level.get(), kLevel);
   EXPECT_EQ(retriesOnRecord(), retries);
-  EXPECT_GT(scr_MC_Play::zombiTarget, 0);
+  EXPECT_TRUE(scr_MC_Play::targetsRemain());
   // The level's own buttons are back.
   run("tap pause \n wait 1 \n expect object btn_resume");
 }
@@ -86,7 +86,7 @@ TEST_F(BonusPowerPopup, TheBackKeyWaitsForTheEmblemAndThenStartsAtOnce) {
   run("back \n wait 0.5 \n expect object powerUnlocked \n expect no object Zombie1");
   // No button to squash: the level is built at once.
   run("wait 1.5 \n back \n wait 0.1");
-  EXPECT_GT(scr_MC_Play::zombiTarget, 0);
+  EXPECT_TRUE(scr_MC_Play::targetsRemain());
   run("wait for cannon \n wait 1 \n expect no object powerUnlocked");
 }
 

@@ -95,7 +95,7 @@ TEST_F(HelpPopups, SecondChanceGivesUpToOneLossPanel) {
     run(answer);
     run("wait 4");
     EXPECT_EQ(findAll<s_level_failed>().size(), 1u);
-    EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+    EXPECT_TRUE(scr_MC_Play::levelLost());
     EXPECT_EQ(textOf("score_image/score"), "750");
     run("tap close_btn \n wait 2");
     EXPECT_TRUE(findAll<s_level_failed>().empty());

@@ -27,7 +27,7 @@ TEST_F(LossAdvert, CountsFromLevelFiveAndShowsOnEvenCounts) {
     build({{"p_Saw", {5.5f, 3, -2}}}, each.level);
     AdsFrequencyCount.set(each.count);
     const int shownBefore = device().ads().shown;
-    scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+    scr_MC_Play::markLost();
     instantiate("prefab/level_failed");
     wait(3);
     EXPECT_EQ(AdsFrequencyCount.get(), each.countAfter);

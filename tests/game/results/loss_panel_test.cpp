@@ -20,7 +20,7 @@ class LossPanel : public LevelTest {
       int level, const std::function<void()>& before = [] {}) {
     build({{"p_Saw", {5.5f, 3, -2}}}, level);
     before();
-    scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+    scr_MC_Play::markLost();
     instantiate("prefab/level_failed");
     wait(2);
   }
@@ -39,7 +39,7 @@ TEST_F(LossPanel, OnlyAFreeLevelGivesAnEnergyPointBack) {
 // The score counts up from 0 a tenth at a time, each held for 0.17 s, and ends on the exact score.
 TEST_F(LossPanel, TheScoreCountsUpInTenths) {
   build({{"p_Saw", {5.5f, 3, -2}}}, 9);
-  scr_MC_Play::zombiTarget = scr_MC_Play::kLevelLost;
+  scr_MC_Play::markLost();
   scr_MC_Play::newScore = 7375;
   const ObjectRef label = instantiate("prefab/level_failed")->child("score_image/score");
   // The texts are filled with the whole score first; the count begins a moment later.

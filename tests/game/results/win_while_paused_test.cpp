@@ -1,18 +1,14 @@
 #include "game/menus/level_grid.h"
+#include "game/menus/screens.h"
 #include "game/play/game_play_object.h"
 #include "game/results/level_completed.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/ui/labels.h"
-#include "game/ui/screens.h"
 #include "support/level_test.h"
 
 namespace game {
 namespace {
-
-// Hosts the last weapon's scoring, which runs on under the menus.
-class LastWeapon : public Behaviour {};
-REGISTER_COMPONENT(LastWeapon);
 
 class WinWhilePaused : public LevelTest {
  protected:
@@ -20,16 +16,14 @@ class WinWhilePaused : public LevelTest {
   static constexpr int kLevel = 12;
   static constexpr int kEnergy = 5;
 
-  // The pause menu is tapped open, then the last target falls as its weapon's routine scores it.
+  // The pause menu is tapped open, then the last target falls.
   void winUnderThePauseMenu(std::string_view before) {
     buildWithSpareTarget({}, kLevel);
     run(before);
     tap("pause");
     wait(1);
-    const ObjectRef weapon = createObject("weapon");
-    weapon->add<GamePlayObject>();
-    scr_MC_Play::zombiTarget = 0;
-    weapon->add<LastWeapon>()->start(scr_MC_Play::levelComplete());
+    scr_MC_Play::markWon();
+    scr_MC_Play::completeLevel();
     s_mainCamera::energy = energyBefore_ = kEnergy;
     zombiesLeft_ = scr_CannonMove::TotalZombies;
   }

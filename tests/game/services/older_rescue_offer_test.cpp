@@ -71,7 +71,7 @@ TEST_P(OlderRescue, EndsInAPlayableLevelOrTheLossPanel) {
     EXPECT_EQ(scr_CannonMove::TotalZombies, c.zombiesAfter);
   } else {
     EXPECT_TRUE(lossPanelIsOpen());
-    EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+    EXPECT_TRUE(scr_MC_Play::levelLost());
     EXPECT_EQ(scr_CannonMove::TotalZombies, 0);
   }
   takeProblems();
@@ -137,10 +137,10 @@ TEST_F(OlderRescue, TheAlertGivesUpNoLevelThatWasWonMeanwhile) {
   openOffer(3, Video::None);
   tap("btn_yes");
   wait(1.5);
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::markWon();
   tap("btn_ok");
   wait(1.5);
   EXPECT_FALSE(lossPanelIsOpen());
-  EXPECT_NE(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+  EXPECT_FALSE(scr_MC_Play::levelLost());
   takeProblems();
 }

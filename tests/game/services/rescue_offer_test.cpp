@@ -57,7 +57,7 @@ TEST_P(Rescue, EndsInAPlayableLevelOrTheLossPanel) {
     EXPECT_EQ(scr_CannonMove::TotalZombies, c.zombiesAfter - 1);
   } else {
     EXPECT_TRUE(lossPanelIsOpen());
-    EXPECT_EQ(scr_MC_Play::zombiTarget, scr_MC_Play::kLevelLost);
+    EXPECT_TRUE(scr_MC_Play::levelLost());
   }
   takeProblems();
 }
@@ -98,7 +98,7 @@ TEST_F(Rescue, TheBackKeyGivesUpAndClearsTheLevel) {
 // A zombie still under way may win the level behind the offer, which then goes and takes nothing.
 TEST_F(Rescue, ALevelDecidedBehindTheOfferClosesIt) {
   runOutOfZombies(5, Video::Complete);
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::markWon();
   wait(1);
   EXPECT_FALSE(offer());
   EXPECT_EQ(s_mainCamera::Gems, 5);

@@ -215,12 +215,13 @@ TEST_F(AppHub, LeavingALevelUnderWayOpensOnePauseMenu) {
   const auto menus = [] { return playtest::findObjects("pause(Clone)").size(); };
 
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
-  scr_MC_Play::zombiTarget = 0;
+  scr_MC_Play::markWon();
   run("pause \n resume");
   EXPECT_EQ(menus(), 0u);
 
   scr_MC_Play::Pause_active = scr_MC_Play::kUnderLesson;
-  scr_MC_Play::zombiTarget = 2;
+  scr_MC_Play::clearOutcome();
+  for (int i = 0; i < 2; ++i) scr_MC_Play::countTarget();
   run("pause \n resume \n pause");
   EXPECT_EQ(menus(), 1u);
   EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kPausedOverLesson);

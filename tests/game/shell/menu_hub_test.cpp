@@ -6,13 +6,13 @@
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/level_grid.h"
 #include "game/menus/locked_note.h"
+#include "game/menus/screens.h"
 #include "game/menus/seasonal_prompt.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/social/social_facade.h"
-#include "game/ui/screens.h"
 #include "support/game_test.h"
 
 namespace game {

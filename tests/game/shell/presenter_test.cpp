@@ -1,13 +1,13 @@
 #include "game/menus/lab_map_scroll.h"
+#include "game/menus/screens.h"
 #include "game/menus/settings_popup.h"
 #include "game/play/level_controller.h"
 #include "game/shell/markers.h"
 #include "game/shell/menu_hub.h"
+#include "game/shell/music.h"
 #include "game/shell/prefs.h"
 #include "game/social/social_handler.h"
 #include "game/ui/alert.h"
-#include "game/ui/music.h"
-#include "game/ui/screens.h"
 #include "support/game_test.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "game/shops/discounted_shops.h"
+#include "game/menus/screens.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
 #include "game/shell/prefs.h"
 #include "game/shops/offers.h"
 #include "game/shops/player_segment.h"
 #include "game/shops/shop_prefs.h"
-#include "game/ui/screens.h"
 #include "support/game_test.h"
 
 using namespace game;

@@ -2,7 +2,7 @@
 // picture above and its amount below, and an old amount keeps under the new, whatever the catalogue writes
 // there.
 
-#include "game/ui/screens.h"
+#include "game/menus/screens.h"
 #include "support/game_test.h"
 
 namespace game {

@@ -3,13 +3,13 @@
 
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "game/menus/screens.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/shop_prefs.h"
-#include "game/ui/screens.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 

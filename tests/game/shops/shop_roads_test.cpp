@@ -2,12 +2,12 @@
 // comes back and works, the pack is credited once, and the trade that sent the player there is finished once
 // (an energy refill: paid and filled after a pack, neither after backing out).
 
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_controller.h"
 #include "game/shell/app_hub.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
-#include "game/ui/screens.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -155,6 +155,17 @@ INSTANTIATE_TEST_SUITE_P(All, ShopRoad,
                            return fmt::format("{}_{}", std::get<0>(info.param).name,
                                               std::get<1>(info.param) == Leave::Buy ? "Buy" : "Back");
                          });
+
+// A way back that the router does not know is a fault, and still leaves the player on a working screen.
+TEST_F(LevelTest, AnUnknownWayBackFromTheShopIsLoggedAndGoesByThePlayMode) {
+  launchToMap();
+  run("tap btn_coins \n wait for coins_inApp/btn_back \n wait 1");
+  ShopDetails_Weapon::last_Screen = "nowhere";
+  run("tap coins_inApp/btn_back \n wait 2");
+  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("no way back to \"nowhere\"")));
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  run(kMapWorks);
+}
 
 }  // namespace
 }  // namespace game

@@ -106,7 +106,8 @@ void waitForOutcome(Stage& stage, bool (*wanted)()) {
 
 // For designing a level: what is left of it, and whether it is decided.
 void showTargets(Stage&, const Arguments&) {
-  fmt::print("targets {} zombies {} {}\n", scr_MC_Play::zombiTarget, scr_CannonMove::TotalZombies, outcome());
+  fmt::print("targets {} zombies {} {}\n", scr_MC_Play::targetsLeft(), scr_CannonMove::TotalZombies,
+             outcome());
 }
 
 // The score so far, and the one that counts as 100 per cent once the level is won.

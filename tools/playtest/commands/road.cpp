@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "game/menus/screens.h"
 #include "game/play/cannon.h"
 #include "game/play/level_lifecycle.h"
 #include "game/shell/app_hub.h"
 #include "game/social/social_handler.h"
-#include "game/ui/screens.h"
 #include "playtest/command.h"
 #include "playtest/commands/level_entry.h"
 #include "playtest/screen.h"

@@ -1,10 +1,11 @@
-#include "game/services/cross_promotion.h"
+#include "game/menus/cross_promotion.h"
 
 #include "game/energy_goals/energy_popup.h"
 #include "game/menus/connection_error.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/level_grid.h"
+#include "game/menus/screens.h"
 #include "game/play/level_controller.h"
 #include "game/services/interstitial.h"
 #include "game/shell/app_hub.h"
@@ -13,9 +14,8 @@
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
 #include "game/social/social_handler.h"
-#include "game/social/store_links.h"
 #include "game/ui/alert.h"
-#include "game/ui/screens.h"
+#include "game/ui/store_links.h"
 #include "platform/device.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ui/music.h"
+#include "game/shell/music.h"
 
 #include "game/menus/settings_popup.h"
 #include "game/play/level_controller.h"

@@ -1,4 +1,4 @@
-#include "game/ui/screens.h"
+#include "game/menus/screens.h"
 
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"

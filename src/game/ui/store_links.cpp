@@ -1,4 +1,4 @@
-#include "game/social/store_links.h"
+#include "game/ui/store_links.h"
 
 #include "platform/device.h"
 
