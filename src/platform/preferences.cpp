@@ -19,9 +19,21 @@ Preferences::Value valueOf(const SQLite::Column& column) {
   return column.getString();
 }
 
+// Nothing can be read from a damaged file, so it is kept aside for the player and the values start afresh.
+std::unique_ptr<SQLite::Database> openOrSetAside(const std::filesystem::path& file) {
+  try {
+    return openStore(file, kSchema);
+  } catch (const DamagedStore& failure) {
+    const std::filesystem::path aside = setAsideStore(file);
+    engine::logInfo(fmt::format("Set aside {} as {}, since {}: the preferences start afresh",
+                                file.filename().string(), aside.filename().string(), failure.reason));
+    return openStore(file, kSchema);
+  }
+}
+
 }  // namespace
 
-Preferences::Preferences(const std::filesystem::path& file) : store_(openStore(file, kSchema)) {
+Preferences::Preferences(const std::filesystem::path& file) : store_(openOrSetAside(file)) {
   SQLite::Statement rows(*store_, "SELECT key, value FROM preferences");
   while (rows.executeStep()) values_.emplace(rows.getColumn(0).getString(), valueOf(rows.getColumn(1)));
 }

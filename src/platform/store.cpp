@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -33,22 +34,48 @@ bool hasSchemaTables(SQLite::Database& store, const char* schema) {
   return true;
 }
 
+bool isDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 }  // namespace
 
 std::unique_ptr<SQLite::Database> openStore(const std::filesystem::path& file, const char* schema) {
+  const auto fail = [&](std::string_view why) {
+    return engine::Error("cannot use {}: {}. Restore it, or move it away to start afresh", file.string(),
+                         why);
+  };
+  const auto damaged = [&](std::string_view why) { return DamagedStore(file, why); };
   try {
     auto store =
         std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    if (store->execAndGet("PRAGMA quick_check").getString() != "ok") throw engine::Error("it is damaged");
+    if (store->execAndGet("PRAGMA quick_check").getString() != "ok") throw damaged("it is damaged");
     // With a write-ahead log a commit does not wait for the disk, and a crash still cannot tear it.
     store->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     store->exec(schema);
-    if (!hasSchemaTables(*store, schema)) throw engine::Error("its tables are not this game's");
+    if (!hasSchemaTables(*store, schema)) throw damaged("its tables are not this game's");
     return store;
+  } catch (const DamagedStore&) {
+    throw;
+  } catch (const SQLite::Exception& failure) {
+    if (isDamage(failure.getErrorCode())) throw damaged(failure.what());
+    throw fail(failure.what());
   } catch (const std::exception& failure) {
-    throw engine::Error("cannot use {}: {}. Restore it, or move it away to start afresh", file.string(),
-                        failure.what());
+    throw fail(failure.what());
   }
+}
+
+std::filesystem::path setAsideStore(const std::filesystem::path& file) {
+  std::filesystem::path aside = file.string() + ".damaged";
+  for (int number = 2; exists(aside); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
+  rename(file, aside);
+  // Its log belongs to it, and would otherwise be played into the new file.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::filesystem::path log = file.string() + suffix;
+    if (exists(log)) rename(log, aside.string() + suffix);
+  }
+  return aside;
 }
 
 }  // namespace platform

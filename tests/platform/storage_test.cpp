@@ -53,7 +53,8 @@ TEST_F(StorageTest, PreferencesKeepTheirKindsAndOnlyWhatWasCommitted) {
   EXPECT_FALSE(after.has("cleared"));
 }
 
-TEST_F(StorageTest, ADamagedStoreIsNamedAndLeftAsItIs) {
+// Nothing of a damaged store can be read, so it is kept whole beside a new one, under a name of its own.
+TEST_F(StorageTest, ADamagedStoreIsSetAsideWholeAndTheValuesStartAfresh) {
   {
     Preferences preferences(file_);
     preferences.setInt("coins", 500);
@@ -61,21 +62,42 @@ TEST_F(StorageTest, ADamagedStoreIsNamedAndLeftAsItIs) {
   }
   const std::string sound = content();
   const std::string scribbled = sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x');
-  for (const std::string& damaged : {std::string(200, 'x'), sound.substr(0, 5000), scribbled}) {
+  const std::string damagedCases[] = {std::string(200, 'x'), sound.substr(0, 5000), scribbled};
+  for (int number = 1; const std::string& damaged : damagedCases) {
     folder_.write("store.db", damaged);
-    EXPECT_THAT([&] { Preferences{file_}; }, ThrowsMessage<engine::Error>(HasSubstr(file_.string())));
-    EXPECT_TRUE(content() == damaged);
+    testing::internal::CaptureStderr();
+    Preferences preferences(file_);
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string aside = number == 1 ? "store.db.damaged" : fmt::format("store.db.damaged{}", number);
+    ++number;
+    EXPECT_THAT(log, HasSubstr(fmt::format("Set aside store.db as {}", aside)));
+    EXPECT_FALSE(preferences.has("coins"));
+    std::ostringstream kept;
+    kept << std::ifstream(folder_.path() / aside, std::ios::binary).rdbuf();
+    EXPECT_TRUE(kept.str() == damaged) << aside;
   }
 }
 
-TEST_F(StorageTest, AStoreWhoseTableHasOtherColumnsIsRefusedLikeADamagedOne) {
-  const auto refuses = [&](const char* foreignTable, const std::function<void()>& open) {
+// A disk that fails is no fault of the file, which is left where it is.
+TEST_F(StorageTest, AStoreThatCannotBeOpenedIsNamedAndNotSetAside) {
+  const std::filesystem::path unreachable = folder_.path() / "no folder" / "store.db";
+  EXPECT_THAT([&] { Preferences{unreachable}; },
+              ThrowsMessage<engine::Error>(HasSubstr(unreachable.string())));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+TEST_F(StorageTest, AStoreWhoseTableHasOtherColumnsIsTakenForADamagedOne) {
+  const auto foreign = [&](const char* table) {
     std::filesystem::remove(file_);
-    SQLite::Database(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(foreignTable);
-    EXPECT_THAT(open, ThrowsMessage<engine::Error>(HasSubstr(file_.string()))) << foreignTable;
+    SQLite::Database(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(table);
   };
-  refuses("CREATE TABLE reminders (due INTEGER, title TEXT)", [&] { Reminders{file_}; });
-  refuses("CREATE TABLE preferences (key TEXT, value, kind)", [&] { Preferences{file_}; });
+  foreign("CREATE TABLE reminders (due INTEGER, title TEXT)");
+  EXPECT_THAT([&] { Reminders{file_}; }, ThrowsMessage<engine::Error>(HasSubstr(file_.string())));
+  foreign("CREATE TABLE preferences (key TEXT, value, kind)");
+  testing::internal::CaptureStderr();
+  Preferences{file_}.setInt("fresh", 1);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("its tables are not this game's"));
+  EXPECT_TRUE(std::filesystem::exists(file_.string() + ".damaged"));
 }
 
 TEST_F(StorageTest, TheLastReminderDueOpensTheGameOnce) {

@@ -170,7 +170,12 @@ bool runScript(const Script& script, const RunOptions& options) {
   while (status == 0 && handover.nextStep < script.steps.size()) {
     const pid_t child = fork();
     if (child == 0) runChild(script, options, handover);
-    expect(child > 0 && waitpid(child, &status, 0) == child, "cannot run the game: {}", std::strerror(errno));
+    // A signal to this process, such as a timer's, breaks off the wait and not the game.
+    pid_t waited = -1;
+    do {
+      waited = child > 0 ? waitpid(child, &status, 0) : -1;
+    } while (waited < 0 && errno == EINTR);
+    expect(waited == child, "cannot run the game: {}", std::strerror(errno));
   }
 
   if (status != 0 && !handover.failureWasPrinted) {

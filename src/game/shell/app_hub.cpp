@@ -60,6 +60,7 @@ void s_mainCamera::onStart() {
   } catch (const Error& failure) {
     return platform::giveUp(failure.what());
   }
+  repairPreferences();
 
   FillBikeModeLevels();
   noteVersion();

@@ -4,6 +4,7 @@
 #include "game/shell/database_setup.h"
 #include "game/shell/saved_files.h"
 #include "platform/device.h"
+#include "platform/store.h"
 
 namespace game {
 
@@ -68,10 +69,6 @@ void install(const fs::path& file) {
   createFile(file, writeSeed);
 }
 
-Error damaged(const fs::path& file, std::string_view how) {
-  return Error("cannot use {}: {}. Restore it, or move it away to start afresh", file.string(), how);
-}
-
 }  // namespace
 
 void installDatabase() {
@@ -84,15 +81,21 @@ void openDatabase() {
   closeDatabase();
   const fs::path file = saved::pathOf(kDatabaseFile);
   logInfo(fmt::format("Data folder: {}", file.parent_path().string()));
-  // SQLite would take either for a new database, and write to it.
+  // SQLite would take a missing file for a new database, and write to it.
   if (!fs::exists(file)) throw Error("{} could not be installed", file.string());
-  if (fs::is_empty(file)) throw damaged(file, "it is empty");
-
-  auto opened = std::make_unique<Database>(file);
-  for (const char* table : kSeedTables) {
-    if (!opened->hasTable(table)) throw damaged(file, fmt::format("it has no table {}", table));
+  std::unique_ptr<Database> opened;
+  try {
+    if (fs::is_empty(file)) throw platform::DamagedStore(file, "it is empty");
+    opened = std::make_unique<Database>(file);
+  } catch (const platform::DamagedStore& failure) {
+    const fs::path aside = platform::setAsideStore(file);
+    createFile(file, writeSeed);
+    logInfo(fmt::format("Set aside {} as {}, since {}: built a new one from the seed",
+                        file.filename().string(), aside.filename().string(), failure.reason));
+    opened = std::make_unique<Database>(file);
   }
   s_mainCamera::dbcon = std::move(opened);
+  repairDatabase();
 }
 
 void closeDatabase() { s_mainCamera::dbcon.reset(); }

@@ -100,18 +100,20 @@ void completeSegmentTables() {
   }
 }
 
-// A level that is there already keeps its progress.
-void addLevels(std::string_view table, std::string_view groupName) {
+// A level that is there already keeps its progress. Returns how many were added.
+int addLevels(std::string_view table, std::string_view groupName) {
   const std::string insert = fmt::format(
       R"(INSERT OR IGNORE INTO {}
          (id, levelNo, totalRetry, levelScore, levelTime, levelBestTime, totalStar, gameMode, status, levelZombies)
          VALUES (?1, ?1, 0, 0, 0, 0, 0, 0, ?2, ?3))",
       table);
+  int added = 0;
   for (const Fields* entry : levelValues(groupName)) {
     const int level = entry->require<int>("levelno");
     const bool open = level == SocialHandler::specialModeLevel + 1;
-    database().execute(insert, {level, open, entry->require<int>("levelZombies")});
+    added += database().execute(insert, {level, open, entry->require<int>("levelZombies")});
   }
+  return added;
 }
 
 int dearerPrice(int price, Currency unit) {
@@ -145,14 +147,27 @@ bool lacksNewLevels() {
              .asInt() <= kOldLastLevel;
 }
 
-// The flags outlive a database that the player has moved away, so the tables are asked too.
+// The flags outlive a database that the player has moved away, so the tables are asked too. The segment's
+// tables are completed at every launch, which costs little and mends one that was dropped or emptied.
 void updateSchema() {
-  if (prefs::tableCreated.get() == kUpToDate && database().hasTable("user_Category")) return;
-  database().transaction([] {
+  const bool upToDate = prefs::tableCreated.get() == kUpToDate && database().hasTable("user_Category");
+  database().transaction([&] {
     completeSegmentTables();
-    if (lacksNewLevels()) addNew_powerValues();
+    if (!upToDate && lacksNewLevels()) addNew_powerValues();
   });
   prefs::tableCreated.set(kUpToDate);
+}
+
+// Levels that the file lost since they were added, as by a hand edit, come back unplayed.
+void restoreLevels() {
+  database().transaction([] {
+    for (const auto& [table, group] :
+         {std::pair{"levelInfo", "LevelData"}, {"special_edition", "halloweenData"}}) {
+      if (!database().hasTable(table)) continue;
+      if (const int added = addLevels(table, group); added > 0)
+        logInfo(fmt::format("Restored {} levels of the table {}, since they were missing", added, table));
+    }
+  });
 }
 
 // Earlier builds did not store these keys at their last level, and the next lab opens by them.
@@ -189,12 +204,18 @@ void addhalloweenData() {
 
 }  // namespace
 
+void writeFirstSchema(Database& model) {
+  model.executeScript(kSegmentTables);
+  model.executeScript(kSeasonalTable);
+}
+
 void create_NewTable() {
   if (prefs::daysCountTimeStamp.get().empty())
     prefs::daysCountTimeStamp.set(s_userCategory::getUnixTimeStamp());
   updateSchema();
   fixProgressAtOldLastLevel();
   addhalloweenData();
+  restoreLevels();
 }
 
 }  // namespace game

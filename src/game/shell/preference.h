@@ -26,6 +26,9 @@ struct Preference {
   std::string key() const;
 };
 
+// Brings the stored values that a launch relies on back to their kinds and ranges, logging each repair.
+void repairPreferences();
+
 using IntPreference = Preference<int>;
 using FloatPreference = Preference<float>;
 using TextPreference = Preference<std::string>;

@@ -70,17 +70,16 @@ TEST_F(AppHub, ReloadingTheFirstSceneRunsTheStartUpAgain) {
   EXPECT_EQ(findAll<s_mainCamera>().size(), 1u);
 }
 
-TEST_F(AppHub, ADamagedDatabaseEndsTheRunBeforeAnythingIsOverwritten) {
-  const auto file = dataFolder().write(std::string(kDatabaseFile), "no database");
-  prefs::NewGDPRPrivacy.set(1);
+// Nothing of it can be read: it is kept whole beside a new one, and the player's balances stand.
+TEST_F(AppHub, ADamagedDatabaseIsSetAsideWholeAndTheRunGoesOn) {
+  dataFolder().write(std::string(kDatabaseFile), "no database");
+  prefs::LoadBefore.set("true");
   prefs::TotalCoins.set(900);
-  launch();
-  EXPECT_TRUE(player().waitUntil([&] { return player().gameIsOver(); }));
-  EXPECT_THAT(takeProblems(), Contains(HasSubstr(kDatabaseFile)));
-  EXPECT_TRUE(platform::gaveUp());
-  EXPECT_EQ(std::filesystem::file_size(file), 11u);
+  launchToMap();
+  EXPECT_FALSE(platform::gaveUp());
+  EXPECT_EQ(std::filesystem::file_size(dataFolder().path() / "newData.db.damaged"), 11u);
+  EXPECT_EQ(s_mainCamera::Coins, 900);
   EXPECT_EQ(prefs::TotalCoins.get(), 900);
-  EXPECT_FALSE(prefs::LoadBefore.exists());
 }
 
 TEST_F(AppHub, PositionsSpreadWithAWideScreen) {

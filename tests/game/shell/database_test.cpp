@@ -8,7 +8,6 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -61,21 +60,6 @@ TEST_F(DatabaseFile, ACutOffSeedIsNeverInstalled) {
   data_.write("newData.db.new", "what an interrupted launch left");
   openSeed();
   EXPECT_EQ(rows("SELECT id FROM levelInfo WHERE status = 1"), "1");
-}
-
-TEST_F(DatabaseFile, ADamagedFileIsNamedAndLeftAsItIs) {
-  installDatabase();
-  const std::string whole = contentOf(file_);
-  constexpr std::size_t kPage = 4096;
-  for (const std::string& damaged : {std::string(), std::string("not a database"), whole.substr(0, 2 * kPage),
-                                     std::string(whole).replace(kPage, kPage, kPage, 'x')}) {
-    data_.write("newData.db", damaged);
-    installDatabase();
-    EXPECT_THAT(openDatabase,
-                ThrowsMessage<Error>(AllOf(HasSubstr(file_.string()), HasSubstr("move it away"))));
-    EXPECT_TRUE(contentOf(file_) == damaged) << damaged.size();
-    EXPECT_THROW(database(), Error);
-  }
 }
 
 TEST_F(DatabaseFile, TheLogOfAFileMovedAwayDoesNotReachTheNewOne) {
