@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <semaphore>
 #include <unordered_set>
 #include <utility>
 
@@ -32,18 +31,6 @@ bool canStandIn(PixelSize size, PixelSize seen) {
 Painting paintBordered(const Artwork& artwork, PixelSize size) {
   const Bitmap bitmap = artwork.paint(size);
   return {bitmap.withSoftBorder(), bitmap.opaque(), bitmap.solidRows()};
-}
-
-// A screen that appears asks for all its pictures at once. Each one being painted holds several copies of its
-// pixels, so only a few are painted at a time, and the rest wait before they take any memory.
-Painting paintInTurn(const Artwork& artwork, PixelSize size) {
-  constexpr std::ptrdiff_t kPaintersAtOnce = 4;
-  static std::counting_semaphore<kPaintersAtOnce> painters(kPaintersAtOnce);
-  painters.acquire();
-  const struct Release {
-    ~Release() { painters.release(); }
-  } release;
-  return paintBordered(artwork, size);
 }
 
 // What cannot be painted stays clear, so that it is reported once and not in every frame. A failure on
@@ -113,7 +100,7 @@ Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize siz
   texture.lastUsed = frame_;
   if (artwork.paintsAnywhere) {
     // The border too, so that only one copy of the pixels waits for the frame's end.
-    texture.painting = std::async(std::launch::async, paintInTurn, artwork, size);
+    texture.painting = std::async(std::launch::async, paintBordered, artwork, size);
     painting_.push_back(&texture);
   } else {
     store(texture, paintedOrClear([&] { return paintBordered(artwork, size); }, size));
