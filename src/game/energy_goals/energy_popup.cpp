@@ -73,7 +73,8 @@ Routine s_energy_pop_up::askFriends() {
     s_FBConnectionError::openInstead(object(), "FBoutOfEnergy");
     co_return;
   }
-  prefs::NoEnergyLastScreen.set(prefs::FBLoginSucFirst.get() != 0 ? std::string() : lastScreen);
+  prefs::NoEnergyLastScreen.set(prefs::FBLoginSucFirst.get() != 0 ? std::string()
+                                                                  : std::string(storedName(lastScreen)));
   h_FBLoadData::FB_lastScreen = "NoLeftEnergy";
   sendOptional(sceneObject("menu"), "FB_Ask_For_Energy");
   // The social screens open their login page over the menus, and bring this popup back when it closes.

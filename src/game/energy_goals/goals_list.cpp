@@ -130,7 +130,7 @@ Routine Scroller::onGo_click(ObjectRef row) {
   switch (routeOf(key)) {
     case Route::Social:
       if (!s_mainCamera::isInternetAvailable()) {
-        ShopDetails_Weapon::last_Screen = "goal_click";
+        ShopDetails_Weapon::last_Screen = ShopRoute::GoalClick;
         handedOver_ = true;
         closePopup(screen(), kStacked);
         co_await seconds(kStacked);
@@ -220,7 +220,7 @@ Routine Scroller::callpowerScreen() {
     }
   }
   if (s_mainCamera::energy < 1) {
-    offerEnergyRefill("goalScreen", kStacked);
+    offerEnergyRefill(ShopRoute::GoalScreen, kStacked);
     co_return;
   }
   s_levelPower::level_power_flag = true;

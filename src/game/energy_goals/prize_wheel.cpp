@@ -381,7 +381,7 @@ Routine DailySpinHandler::touch_handler(ObjectRef button) {
     setEnabled(false);
     co_return;
   }
-  ShopDetails_Weapon::last_Screen = "dailySpin";
+  ShopDetails_Weapon::last_Screen = ShopRoute::DailySpin;
   removeInstruction();
   closePopup(object(), kStacked);
   co_await seconds(kStacked);

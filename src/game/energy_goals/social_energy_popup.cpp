@@ -93,7 +93,7 @@ Routine s_fb_energy_popup::logIn() {
     s_FBConnectionError::openInstead(object(), "FBoutOfEnergy");
     co_return;
   }
-  prefs::NoEnergyLastScreen.set(lastScreen);
+  prefs::NoEnergyLastScreen.set(std::string(storedName(lastScreen)));
   h_FBLoadData::FB_lastScreen = "NoLeftEnergy";
   sendOptional(sceneObject("menu"), "FB_Ask_For_Energy");
   if (find("FB_LoginPage")) closePopup(object(), kLoginSlide);

@@ -170,7 +170,7 @@ Routine s_dailySpinReward::buySpins() {
     co_await seconds(kStacked);
     FB_BlackImage->setActive(false);
   }
-  ShopDetails_Weapon::last_Screen = "dailySpin";
+  ShopDetails_Weapon::last_Screen = ShopRoute::DailySpin;
   s_touch_handler::openPopupTime = kStacked;
   send(mainCamera(), "OutOfGems");
 }

@@ -17,7 +17,7 @@ constexpr float kLocalizedScale = 1.3f;
 
 void openConnectionNoteOverMenu() {
   s_menu_scroll::do_click = 1;
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   openAlert<s_connectionError>();
 }
 
@@ -48,7 +48,7 @@ Routine s_connectionError::appear() {
 
 Routine s_connectionError::touch_handler() {
   co_await seconds(0.5);
-  if (ShopDetails_Weapon::last_Screen == "MoreAppsVerification") {
+  if (ShopDetails_Weapon::last_Screen == ShopRoute::CrossPromotion) {
     sendOptional(find("MoreAppsVerification(Clone)"), "setBool");
     closePopup(object(), kStacked);
     co_return;

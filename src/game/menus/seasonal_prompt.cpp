@@ -111,7 +111,7 @@ Routine LabUnlock::onYesClick() {
       send(mainCamera(), "unlockHalloween");
     } else {
       closePopup(object(), kStacked);
-      ShopDetails_Weapon::last_Screen = "halloweenUnlock";
+      ShopDetails_Weapon::last_Screen = ShopRoute::SeasonalUnlock;
       send(mainCamera(), "OutOfCoins");
     }
     co_return;

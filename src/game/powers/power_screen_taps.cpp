@@ -159,7 +159,7 @@ Routine s_levelPower::sendToShopShort(Currency currency) {
   prefs::shopVisit_Type.set("defined");
   ++s_userCategory::record().very_interested;
   (currency == Currency::Coins ? prefs::coinIAPLocation : prefs::gemsIAPLocation).set("Power Screen");
-  ShopDetails_Weapon::last_Screen = std::string(kPowerScreenName);
+  ShopDetails_Weapon::last_Screen = ShopRoute::PowerScreen;
   moveTo(object(), {.x = kSlideToShortShop}, {.time = kStacked, .ease = Ease::Linear, .name = "power_slide"});
   s_touch_handler::openPopupTime = kStacked;
   send(mainCamera(), currency == Currency::Coins ? "OutOfCoins" : "OutOfGems");
@@ -212,7 +212,7 @@ Routine s_levelPower::tapEnergy(ObjectRef button) {
   co_await seconds(0.5);
   slideOut(kSlideToShortShop, kStacked);
   co_await seconds(kStacked);
-  s_energy_pop_up::lastScreen = "power_screen_Energy";
+  s_energy_pop_up::lastScreen = ShopRoute::PowerScreenEnergy;
   if (refill) openPopup(refill, kStacked);
   co_await seconds(kStacked);
   park();
@@ -223,7 +223,7 @@ Routine s_levelPower::tapShop(Currency currency) {
   prefs::shopVisit_Type.set("natural");
   co_await seconds(0.3);
   co_await removeOverlay(/*shrink=*/false);
-  ShopDetails_Weapon::last_Screen = std::string(kPowerScreenName);
+  ShopDetails_Weapon::last_Screen = ShopRoute::PowerScreen;
   slideOut(kSlideAway, currency == Currency::Coins ? 0.5f : kStacked);
   co_await seconds(kStacked);
   (currency == Currency::Coins ? prefs::coinIAPLocation : prefs::gemsIAPLocation).set("Power Screen");

@@ -5,6 +5,7 @@
 #include "game/common.h"
 #include "game/services/video_offer.h"
 #include "game/shops/catalogue.h"
+#include "game/shops/shop_route.h"
 #include "game/ui/popup.h"
 
 namespace game {
@@ -20,7 +21,7 @@ enum ShopPage { kCoinsPage = 1, kGemsPage = 2, kOutOfCoinsPage = 3, kOutOfGemsPa
 // bonus, and hands the shop object back to this one after its way back.
 class ShopDetails_Weapon : public Popup {
  public:
-  static inline std::string last_Screen;         // where a shop returns to, and the trade it finishes there
+  static inline ShopRoute last_Screen{};         // where a shop returns to, and the trade it finishes there
   static inline std::string last_Screen_energy;  // "coins" or "gems": what an interrupted refill is paid in
   static inline bool XMlDownloaded = false;      // a copy of the catalogue was fetched in this run
   static inline bool purchaseFailed = false;

@@ -344,7 +344,7 @@ void s_newOffers::setClickedOffer(const std::string& callingScreen, const std::s
   if (callingScreen == "level-Failed-Zombies") {
     if (!find("level_failed(Clone)")) return;
     slideLossPanelAway(kStacked, Ease::InBack);
-    ShopDetails_Weapon::last_Screen = "zombie_Failed";
+    ShopDetails_Weapon::last_Screen = ShopRoute::ZombieFailed;
     if (const ObjectRef shop = instantiate("prefab/zombie_shop")) {
       send(shop, "offerCheck");
       openPopup(shop);

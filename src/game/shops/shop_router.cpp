@@ -1,7 +1,7 @@
 // The way back from the coins-and-gems shop, or from an alert over it, to the screen that sent the player:
 // one route for each value of ShopDetails_Weapon::last_Screen, which every route empties.
 
-#include <algorithm>
+#include <utility>
 
 #include "game/energy_goals/energy_popup.h"
 #include "game/menus/lab_map.h"
@@ -35,7 +35,7 @@ Routine byPlayMode(ObjectRef go) {
 Routine toWantMoreEnergy(ObjectRef go) {
   closeIfThere(go, kStacked);
   co_await seconds(kStacked);
-  s_energy_pop_up::lastScreen = "power_screen_Energy";
+  s_energy_pop_up::lastScreen = ShopRoute::PowerScreenEnergy;
   openPopup("prefab/WantMoreEnergy", kStacked);
 }
 
@@ -43,7 +43,7 @@ Routine toWantMoreEnergy(ObjectRef go) {
 Routine toEnergyOffer(ObjectRef go) {
   closeIfThere(go, kStacked);
   co_await seconds(kStacked);
-  s_energy_pop_up::lastScreen = "MainScreen";
+  s_energy_pop_up::lastScreen = ShopRoute::MainScreen;
   if (s_mainCamera::energy <= 0) {
     // The popup handed over to be closed is still sliding out.
     const ObjectRef open = find("energy_pop_up(Clone)");
@@ -112,48 +112,52 @@ Routine toSeasonalPrompt(ObjectRef go) {
 }
 
 struct Route {
-  std::string_view target;
+  ShopRoute route;
   Routine (*go)(ObjectRef go);
 };
 
 constexpr Route kRoutes[] = {
-    {"", byPlayMode},
-    {"power_screen", returnToPowerScreen},
-    {"power_screen_Energy", toWantMoreEnergy},
-    {"MainScreen", toEnergyOffer},
-    {"level_screen", toLevelGrid},
-    {"level_completed", toLabMapAfterLevel},
-    {"level_failed", toLabMapAfterLevel},
-    {"zombie_Completed", returnToWinPanel},
-    {"zombie_Failed", returnToLossPanel},
-    {"dailySpin", toPrizeWheel},
-    {"goal_click", toGoals},
-    {"goalScreen", toGoals},
-    {"LabUnlockInapp", toLabMap},
-    {"EpisodInApp", toLabMap},  // the lab pass
-    {"labPassConnectionError", toLabPass},
-    {"halloweenUnlock", toSeasonalPrompt},
-    {"halloweenLevelComplete", toSeasonalPrompt},
+    {ShopRoute::None, byPlayMode},
+    {ShopRoute::PowerScreen, returnToPowerScreen},
+    {ShopRoute::PowerScreenEnergy, toWantMoreEnergy},
+    {ShopRoute::MainScreen, toEnergyOffer},
+    {ShopRoute::LevelScreen, toLevelGrid},
+    {ShopRoute::LevelCompleted, toLabMapAfterLevel},
+    {ShopRoute::LevelFailed, toLabMapAfterLevel},
+    {ShopRoute::ZombieCompleted, returnToWinPanel},
+    {ShopRoute::ZombieFailed, returnToLossPanel},
+    {ShopRoute::DailySpin, toPrizeWheel},
+    {ShopRoute::GoalClick, toGoals},
+    {ShopRoute::GoalScreen, toGoals},
+    {ShopRoute::LabUnlockInApp, toLabMap},
+    {ShopRoute::LabPassInApp, toLabMap},
+    {ShopRoute::LabPassConnectionError, toLabPass},
+    {ShopRoute::SeasonalUnlock, toSeasonalPrompt},
+    {ShopRoute::SeasonalLevelComplete, toSeasonalPrompt},
     // Written for the zombie shop, the sign-in and the cross-promotion, whose own ways back come first; a
     // coin shop opened over them goes back by the play mode.
-    {"active_gameplay", byPlayMode},
-    {"getMoreZombies", byPlayMode},
-    {"FB_zombie_Completed", byPlayMode},
-    {"FB_zombie_Failed", byPlayMode},
-    {"allLevelCompleted", byPlayMode},
-    {"level-Failed-Zombies", byPlayMode},
-    {"level-Failed-CoinGems", byPlayMode},
-    {"GoogleSignInGP", byPlayMode},
-    {"MoreAppsVerification", byPlayMode},
+    {ShopRoute::ActiveGameplay, byPlayMode},
+    {ShopRoute::GetMoreZombies, byPlayMode},
+    {ShopRoute::SocialZombieCompleted, byPlayMode},
+    {ShopRoute::SocialZombieFailed, byPlayMode},
+    {ShopRoute::AllLevelsCompleted, byPlayMode},
+    {ShopRoute::LevelFailedZombies, byPlayMode},
+    {ShopRoute::LevelFailedCoinGems, byPlayMode},
+    {ShopRoute::GamesSignIn, byPlayMode},
+    {ShopRoute::CrossPromotion, byPlayMode},
 };
 
-// An unknown target is a fault, logged; the player is still taken back by the play mode.
-const Route& routeFor(std::string_view target) {
-  const auto route = std::ranges::find(kRoutes, target, &Route::target);
-  if (route != std::end(kRoutes)) return *route;
-  logError(fmt::format("the shop has no way back to \"{}\"", target));
-  return kRoutes[0];
+// One row for each route, in the enumeration's order, so that a route is its own index.
+constexpr bool coversEveryRoute() {
+  if (std::size(kRoutes) != kShopRouteCount) return false;
+  for (int i = 0; i < kShopRouteCount; ++i) {
+    if (kRoutes[i].route != static_cast<ShopRoute>(i)) return false;
+  }
+  return true;
 }
+static_assert(coversEveryRoute());
+
+const Route& routeFor(ShopRoute route) { return kRoutes[static_cast<std::size_t>(route)]; }
 
 }  // namespace
 
@@ -170,8 +174,7 @@ Routine ShopDetails_Weapon::OnBackPress(ObjectRef go) {
   sendOptional(mainCamera(), "resetPowerValues");
   s_levelPower::markLeft();
   s_menu::episod_no = labOf(currentLevel());
-  const Route& route = routeFor(last_Screen);
-  last_Screen.clear();
+  const Route& route = routeFor(std::exchange(last_Screen, ShopRoute::None));
   co_await route.go(go);
   afterReturn();
 }

@@ -140,7 +140,7 @@ void LabUnlock_getFreeGems::invite() {
 Routine LabUnlock_getFreeGems::CloseThisPopup() {
   allow_click = false;
   s_touch_handler::openPopupTime = kCloseOrdinary;
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
   openPopup("prefab/labPass_pop_up_New", kCloseOrdinary);

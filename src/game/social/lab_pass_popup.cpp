@@ -64,7 +64,7 @@ void requestFromFriends(std::string_view type, int lab) {
 }
 
 void CallconnectionError(ObjectRef popup) {
-  ShopDetails_Weapon::last_Screen = "labPassConnectionError";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabPassConnectionError;
   closePopup(popup, kStacked);
   openAlert<s_connectionError>(kStacked);
 }
@@ -79,7 +79,7 @@ LabUnlock_popup::LabUnlock_popup() {
   onButton("btn_fbgems", &LabUnlock_popup::shareOrLogIn);
   onButton("btn_labPass", &LabUnlock_popup::askFriends);
   onButton("btn_close", [this] {
-    ShopDetails_Weapon::last_Screen.clear();
+    ShopDetails_Weapon::last_Screen = ShopRoute::None;
     shopContainer()->setActive(false);
     s_touch_handler::closePopupTime = kCloseOrdinary;
     CloseThisPopup();
@@ -153,7 +153,7 @@ Routine LabUnlock_popup::unlockWithGems() {
     send(mainCamera(), "unlockNewEpisod");
     co_return;
   }
-  ShopDetails_Weapon::last_Screen = "LabUnlockInapp";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabUnlockInApp;
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
   send(mainCamera(), "OutOfGems");
@@ -163,7 +163,7 @@ Routine LabUnlock_popup::unlockWithGems() {
 Routine LabUnlock_popup::UnlockLabByInApp() {
   setAllTimes(kStacked);
   if (!s_mainCamera::isInternetAvailable()) co_return CallconnectionError(object());
-  ShopDetails_Weapon::last_Screen = "EpisodInApp";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabPassInApp;
   shopContainer()->setActive(true);
   const std::string product = platform::device().settings().labPassProduct;
   prefs::clicked_inappItem.set(product);
@@ -175,7 +175,7 @@ Routine LabUnlock_popup::UnlockLabByInApp() {
 Routine LabUnlock_popup::freeGems() {
   setAllTimes(kStacked);
   if (!s_mainCamera::isInternetAvailable()) co_return CallconnectionError(object());
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
   openPopup("prefab/labPass_pop_up_free_gems", kStacked);

@@ -93,7 +93,7 @@ void s_labPass::purchase() {
   s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
   if (!s_mainCamera::isInternetAvailable()) return CallConnectinoError();
   closePopup(object(), kStacked);
-  ShopDetails_Weapon::last_Screen = "EpisodInApp";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabPassInApp;
   shopContainer()->setActive(true);
   const std::string product = platform::device().settings().labPassProduct;
   prefs::clicked_inappItem.set(product);
@@ -103,7 +103,7 @@ void s_labPass::purchase() {
 
 void s_labPass::back(bool withPress) {
   s_touch_handler::closePopupTime = kCloseOrdinary;
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   closePopup(object(), kCloseOrdinary);
   setLabMapLive(true);
   s_menu::episod_no = prefs::active_episod.get();
@@ -114,7 +114,7 @@ void s_labPass::back(bool withPress) {
 }
 
 void s_labPass::CallConnectinoError() {
-  ShopDetails_Weapon::last_Screen = "EpisodInApp";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabPassInApp;
   closePopup(object(), kStacked);
   openAlert<s_connectionError>(kStacked);
 }

@@ -167,9 +167,10 @@ void h_FBLoadData::returnToPowerScreen() {
 }
 
 void h_FBLoadData::returnToEnergyPopup() {
-  const std::string cameFrom = prefs::NoEnergyLastScreen.get();
-  if (!cameFrom.empty()) {
-    ShopDetails_Weapon::last_Screen = cameFrom;
+  const std::string stored = prefs::NoEnergyLastScreen.get();
+  // Stored text that names no route is logged by the lookup, and taken as nothing stored.
+  if (const auto cameFrom = stored.empty() ? std::nullopt : routeStoredAs(stored)) {
+    ShopDetails_Weapon::last_Screen = *cameFrom;
     const ObjectRef popup = instantiate("prefab/energy_pop_up");
     shopContainer()->setActive(true);
     send(shopContainer(), "OnBackPress", popup);

@@ -218,7 +218,7 @@ TEST_F(MenuHub, AnUnlockLeftOverFromTheLastRunIsAnnouncedAtTheStart) {
 TEST_F(MenuHub, TheSignInRewardIsPaidOnce) {
   launchToMap();
   for (int signIn = 0; signIn < 2; ++signIn) {
-    ShopDetails_Weapon::last_Screen = "GoogleSignInGP";
+    ShopDetails_Weapon::last_Screen = ShopRoute::GamesSignIn;
     send(mainCamera(), "GoogleServicesStuff", 1);
   }
   EXPECT_EQ(prefs::TotalCoins.get(), 30);
