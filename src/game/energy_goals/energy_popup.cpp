@@ -41,7 +41,7 @@ s_energy_pop_up::s_energy_pop_up() {
 void s_energy_pop_up::onStart() { start(becomeReady()); }
 
 Routine s_energy_pop_up::becomeReady() {
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
+  if (energyIsFull()) {
     allow_click = false;
     owner().setLocalPosition({kOffLeft, 0, 0});
     co_await close();

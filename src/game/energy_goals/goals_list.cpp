@@ -16,6 +16,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
@@ -219,7 +220,7 @@ Routine Scroller::callpowerScreen() {
       setCurrentLevel(std::min(prefs::last_unlocked_level.get(), s_mainCamera::lastLevel));
     }
   }
-  if (s_mainCamera::energy < 1) {
+  if (!canAfford(Currency::Energy, 1)) {
     offerEnergyRefill(ShopRoute::GoalScreen, kStacked);
     co_return;
   }

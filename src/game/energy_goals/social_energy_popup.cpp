@@ -40,7 +40,7 @@ void s_fb_energy_popup::onStart() {
 
 Routine s_fb_energy_popup::becomeReady() {
   required_gems = prefs::energyGems.get();
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
+  if (energyIsFull()) {
     owner().setLocalPosition({kOffLeft, 0, 0});
     lastScreen = s_energy_pop_up::lastScreen;
     co_await close();

@@ -16,6 +16,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/not_enough_note.h"
 #include "game/shops/player_segment.h"
@@ -204,7 +205,7 @@ Routine s_levelPower::tapHome(ObjectRef button) {
 }
 
 Routine s_levelPower::tapEnergy(ObjectRef button) {
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) co_return;
+  if (energyIsFull()) co_return;
   allow_click = false;
   punchButton(button);
   playOwnSound(object());

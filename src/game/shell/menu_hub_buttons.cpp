@@ -18,6 +18,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/zombie_shop_alert.h"
 #include "game/social/social_handler.h"
@@ -52,7 +53,7 @@ Routine tapCounter(ObjectRef button) {
 }
 
 Routine tapEnergy(ObjectRef button) {
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
+  if (energyIsFull()) {
     s_menu_scroll::do_click = 0;
     co_return;
   }
@@ -190,7 +191,7 @@ Routine tapLevel(ObjectRef button, int slot) {
     co_return;
   }
   setCurrentLevel(s_level_lock::level_end - kLevelsPerLab + slot);
-  if (s_mainCamera::energy < 1) {
+  if (!canAfford(Currency::Energy, 1)) {
     s_energy_pop_up::lastScreen = ShopRoute::LevelScreen;
     // Its confirmation goes on to the power screen of the level tapped.
     if (!offerFreeRefill(ShopRoute::LevelScreen)) openPopup("prefab/energy_pop_up");

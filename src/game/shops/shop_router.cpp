@@ -13,6 +13,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/shop_returns.h"
 
@@ -44,11 +45,11 @@ Routine toEnergyOffer(ObjectRef go) {
   closeIfThere(go, kStacked);
   co_await seconds(kStacked);
   s_energy_pop_up::lastScreen = ShopRoute::MainScreen;
-  if (s_mainCamera::energy <= 0) {
+  if (!canAfford(Currency::Energy, 1)) {
     // The popup handed over to be closed is still sliding out.
     const ObjectRef open = find("energy_pop_up(Clone)");
     if (!open || open == go) openPopup("prefab/energy_pop_up", kOpenOrdinary);
-  } else if (s_mainCamera::energy < s_mainCamera::FullEnergy) {
+  } else if (!energyIsFull()) {
     openPopup("prefab/WantMoreEnergy", kStacked);
   } else if (labMapScreen()->active() || levelGridScreen()->active()) {
     s_menu_scroll::release();

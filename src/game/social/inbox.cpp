@@ -246,7 +246,7 @@ void h_FB_Email::Facebook_BtnClickMessage() {
 
   if (request.data == fbModule::kEnergySent) {
     playSound("MainButton");
-    if (s_mainCamera::energy < s_mainCamera::FullEnergy) changeBalance(Currency::Energy, 1);
+    if (!energyIsFull()) changeBalance(Currency::Energy, 1);
     isTap = false;
     start(Facebook_MoveUp(indexid));
   } else if (request.data == fbModule::kEnergyAsked || request.data == fbModule::kPassAsked) {
