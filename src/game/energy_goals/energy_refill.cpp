@@ -68,11 +68,10 @@ Routine showRefilled(ObjectRef popup) {
 Routine sendShortToShop(ObjectRef popup, Currency currency, std::string visitType) {
   closePopup(popup, kRefillSlide);
   co_await seconds(kRefillSlide);
-  s_touch_handler::openPopupTime = kStacked;
   ShopDetails_Weapon::last_Screen = s_energy_pop_up::lastScreen;
   ShopDetails_Weapon::last_Screen_energy = currency == Currency::Coins ? "coins" : "gems";
   prefs::shopVisit_Type.set(visitType);
-  sendOptional(mainCamera(), currency == Currency::Coins ? "OutOfCoins" : "OutOfGems");
+  sendOptional(mainCamera(), currency == Currency::Coins ? "OutOfCoins" : "OutOfGems", kStacked);
 }
 
 Routine closeEnergyPopup(ObjectRef popup, ShopRoute* lastScreen, float menuWait) {

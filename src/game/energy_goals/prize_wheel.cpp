@@ -387,8 +387,7 @@ Routine DailySpinHandler::touch_handler(ObjectRef button) {
   co_await seconds(kStacked);
   hideBackdrop();
   prefs::gemsIAPLocation.set("Main Menu");
-  s_touch_handler::openPopupTime = kStacked;
-  send(mainCamera(), "OutOfGems");
+  send(mainCamera(), "OutOfGems", kStacked);
 }
 
 Routine DailySpinHandler::OnClose() {

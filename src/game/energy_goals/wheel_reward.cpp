@@ -50,7 +50,6 @@ ObjectRef wheel() { return find("DailySpin_Root(Clone)"); }
 Routine returnToWheel(ObjectRef backdrop) {
   const ObjectRef spinner = wheel();
   if (!spinner) {
-    s_touch_handler::openPopupTime = kStacked;
     openPopup("prefab/DailySpin_Root", kStacked);
     co_return;
   }
@@ -133,7 +132,6 @@ void s_dailySpinReward::callBG() {
   }
   const ObjectRef panel = child("bg");
   panel->setActive(true);
-  s_touch_handler::openPopupTime = kStacked;
   openPopup(panel, kStacked);
 }
 
@@ -171,8 +169,7 @@ Routine s_dailySpinReward::buySpins() {
     FB_BlackImage->setActive(false);
   }
   ShopDetails_Weapon::last_Screen = ShopRoute::DailySpin;
-  s_touch_handler::openPopupTime = kStacked;
-  send(mainCamera(), "OutOfGems");
+  send(mainCamera(), "OutOfGems", kStacked);
 }
 
 Routine s_dailySpinReward::backToWheel() {

@@ -34,8 +34,7 @@ Routine s_connectionError::appear() {
   stopTweens(object());
   if (shopContainer()->active()) {
     sendOptional(find("inapp"), "setBoolFalse");
-    s_touch_handler::closePopupTime = kStacked;
-    if (shopContainer()->childCount() > 0) send(mainCamera(), "ClosePopUps", shopContainer()->childAt(0));
+    if (shopContainer()->childCount() > 0) closePopup(shopContainer()->childAt(0), kStacked);
   }
   co_await seconds(kSlide);
   const auto [title, message] = connectionNoteText();
@@ -57,7 +56,6 @@ Routine s_connectionError::touch_handler() {
   // level, thawed, or to the menus.
   s_menu_scroll::pop_up_Flag = true;
   shopContainer()->setActive(true);
-  s_touch_handler::closePopupTime = kCloseOrdinary;
   send(shopContainer(), "OnBackPress", object());
 }
 

@@ -112,13 +112,12 @@ Routine LabUnlock::onYesClick() {
     } else {
       closePopup(object(), kStacked);
       ShopDetails_Weapon::last_Screen = ShopRoute::SeasonalUnlock;
-      send(mainCamera(), "OutOfCoins");
+      send(mainCamera(), "OutOfCoins", kOpenOrdinary);
     }
     co_return;
   }
   if (halloweenPopUp != kCompleted || !seasonalLabOpen() || !inLevel()) co_return;
 
-  s_touch_handler::closePopupTime = kCloseOrdinary;
   const ObjectRef levelPanel = find(kLevelPanel);
   const bool overAllLevels = static_cast<bool>(find(kAllLevelsPanel));
   if (!overAllLevels && levelPanel) {

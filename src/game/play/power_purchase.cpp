@@ -70,8 +70,7 @@ Routine PowerPurchase::gpBuyPower(ObjectRef goPower) {
   prefs::gemsIAPLocation.set("GamePlay Powers");
   // Back into the running level, finishing this purchase.
   ShopDetails_Weapon::last_Screen = ShopRoute::None;
-  s_touch_handler::openPopupTime = kOpenOrdinary;
-  send(go_inApp, "LoadCoinData", static_cast<int>(kGemsPage));
+  send(go_inApp, "LoadCoinData", ShopOpening{kGemsPage});
 }
 
 void PowerPurchase::checkForInappPower() {

@@ -162,8 +162,7 @@ Routine s_levelPower::sendToShopShort(Currency currency) {
   (currency == Currency::Coins ? prefs::coinIAPLocation : prefs::gemsIAPLocation).set("Power Screen");
   ShopDetails_Weapon::last_Screen = ShopRoute::PowerScreen;
   moveTo(object(), {.x = kSlideToShortShop}, {.time = kStacked, .ease = Ease::Linear, .name = "power_slide"});
-  s_touch_handler::openPopupTime = kStacked;
-  send(mainCamera(), currency == Currency::Coins ? "OutOfCoins" : "OutOfGems");
+  send(mainCamera(), currency == Currency::Coins ? "OutOfCoins" : "OutOfGems", kStacked);
 }
 
 Routine s_levelPower::tapPlay() {
@@ -229,8 +228,8 @@ Routine s_levelPower::tapShop(Currency currency) {
   co_await seconds(kStacked);
   (currency == Currency::Coins ? prefs::coinIAPLocation : prefs::gemsIAPLocation).set("Power Screen");
   shopContainer()->setActiveWithDescendants(true);
-  s_touch_handler::openPopupTime = kStacked;
-  send(shopContainer(), "LoadCoinData", currency == Currency::Coins ? kCoinsPage : kGemsPage);
+  send(shopContainer(), "LoadCoinData",
+       ShopOpening{currency == Currency::Coins ? kCoinsPage : kGemsPage, kStacked});
   co_await seconds(kStacked);
   park();
 }

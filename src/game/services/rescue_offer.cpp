@@ -112,7 +112,7 @@ Routine RescueOffer::payGems() {
   prefs::shopVisit_Type.set("defined");
   // A trade left behind by another screen must not be finished by this visit.
   ShopDetails_Weapon::last_Screen = ShopRoute::None;
-  sendOptional(mainCamera(), "OutOfGems");
+  sendOptional(mainCamera(), "OutOfGems", kOpenOrdinary);
   shopOpened();
 }
 

@@ -48,8 +48,7 @@ Routine tapCounter(ObjectRef button) {
   ShopDetails_Weapon::last_Screen = ShopRoute::None;
   // Where the shop was opened from, which it records with a purchase.
   (page == kCoinsPage ? prefs::coinIAPLocation : prefs::gemsIAPLocation).set("Main Menu");
-  s_touch_handler::openPopupTime = kOpenOrdinary;
-  send(shopContainer(), "LoadCoinData", page);
+  send(shopContainer(), "LoadCoinData", ShopOpening{page});
 }
 
 Routine tapEnergy(ObjectRef button) {
@@ -187,7 +186,7 @@ Routine tapLevel(ObjectRef button, int slot) {
   co_await seconds(0.5);
 
   if (button->childAt(1)->sprite()->imageIndex() == kLockedSlotSprite) {
-    openAlert<s_episod_locked>(s_touch_handler::openPopupTime);
+    openAlert<s_episod_locked>(kOpenOrdinary);
     co_return;
   }
   setCurrentLevel(s_level_lock::level_end - kLevelsPerLab + slot);

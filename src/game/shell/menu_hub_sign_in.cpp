@@ -83,7 +83,6 @@ void s_touch_handler::onindicatorClose() { hideLoading(); }
 void s_touch_handler::showSignInNote(std::string unit) {
   hideLoading();
   createAlert<s_notEnoughNote>()->unit = std::move(unit);  // it slides itself in
-  openPopupTime = kOpenOrdinary;
   s_menu_scroll::block();
 }
 

@@ -10,8 +10,14 @@
 
 namespace game {
 
-// What "LoadCoinData" takes. The last two are for a player who has run short.
+// The shop's pages. The last two are for a player who has run short.
 enum ShopPage { kCoinsPage = 1, kGemsPage = 2, kOutOfCoinsPage = 3, kOutOfGemsPage = 4 };
+
+// What "LoadCoinData" takes: the page, and the time it slides in in.
+struct ShopOpening {
+  int page;
+  float time = kOpenOrdinary;
+};
 
 // The coins-and-gems shop, on "otherScreen/inapp", which holds the open page as its only child. A pack that
 // is tapped is credited at once, and the success popup then finishes the trade that sent the player here;
@@ -29,7 +35,7 @@ class ShopDetails_Weapon : public Popup {
   ShopDetails_Weapon();
   void onDisable() override;
 
-  void LoadCoinData(int inAppValue);
+  void LoadCoinData(ShopOpening opening);
   // Credits the pack with that product id, and announces it.
   void OnPurchaseCompleted(const std::string& InApp_ProductId);
 
@@ -46,7 +52,7 @@ class ShopDetails_Weapon : public Popup {
   bool onGemsPage() const { return isPressGems; }
 
  private:
-  Routine prepare(ObjectRef screen);
+  Routine prepare(ObjectRef screen, float time);
   Routine tapPack(ObjectRef buy);
   Routine tapVideo(ObjectRef button);
   void payVideoBonus();

@@ -169,15 +169,13 @@ Routine s_notEnoughNote::buyMore() {
   if (duringLevel()) {
     shopContainer()->setActive(true);
     ShopDetails_Weapon::last_Screen = ShopRoute::None;
-    s_touch_handler::openPopupTime = kOpenOrdinary;
-    send(shopContainer(), "LoadCoinData", coins ? kCoinsPage : kGemsPage);
+    send(shopContainer(), "LoadCoinData", ShopOpening{coins ? kCoinsPage : kGemsPage});
     co_await seconds(0.5f + kBeforeRemoval);
   } else {
     ShopDetails_Weapon::last_Screen = ShopRoute::PowerScreen;
     moveTo(powerScreen(), {.x = kOffLeft},
            {.time = kAfterSlide, .ease = Ease::Linear, .name = "power_slide"});
-    s_touch_handler::openPopupTime = kStacked;
-    send(mainCamera(), coins ? "OutOfCoins" : "OutOfGems");
+    send(mainCamera(), coins ? "OutOfCoins" : "OutOfGems", kStacked);
     co_await seconds(kAfterSlide + kBeforeRemoval);
   }
   FB_Black->setActive(false);

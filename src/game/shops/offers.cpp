@@ -337,7 +337,7 @@ void s_newOffers::setWeeklyOffer(int inappValue, const std::string& offer) {
 void s_newOffers::setClickedOffer(const std::string& callingScreen, const std::string& offer_discount) {
   if (callingScreen == "Zombies") return openDiscountedZombieShop(offer_discount);
   if (callingScreen == "level-Failed-CoinGems") {
-    shopWith<ShopDetails_Weapon>()->LoadCoinData(kOutOfGemsPage);
+    shopWith<ShopDetails_Weapon>()->LoadCoinData({kOutOfGemsPage});
     slideLossPanelAway(0.2f, Ease::Linear);
     return sendOptional(find("level_failed(Clone)"), "setBoolFalse");
   }

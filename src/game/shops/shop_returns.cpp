@@ -101,7 +101,7 @@ Routine toGetMoreZombies(ObjectRef leaving) {
 }
 
 Routine toLossPanelInPlace(ObjectRef leaving) {
-  closeIfThere(leaving, s_touch_handler::closePopupTime);
+  closeIfThere(leaving, kCloseOrdinary);
   if (const ObjectRef panel = find("level_failed(Clone)")) {
     moveTo(panel, {.x = 0}, {.time = kStacked, .ease = Ease::InBack});
     send(panel, "setBool");

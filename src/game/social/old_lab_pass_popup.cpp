@@ -81,7 +81,6 @@ void s_labPass::UpdateAskTicket() {
 }
 
 void s_labPass::logIn() {
-  s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
   if (!s_mainCamera::isInternetAvailable()) return CallConnectinoError();
   if (fbModule::userLoggedIn()) return send(sceneObject("menu"), "FB_Ticket_Req");
   h_FBLoadData::FB_lastScreen = "EpisodUnlock";
@@ -90,7 +89,6 @@ void s_labPass::logIn() {
 
 // The grant comes after the popup has gone, so it runs on the social frame, which stays.
 void s_labPass::purchase() {
-  s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
   if (!s_mainCamera::isInternetAvailable()) return CallConnectinoError();
   closePopup(object(), kStacked);
   ShopDetails_Weapon::last_Screen = ShopRoute::LabPassInApp;
@@ -102,7 +100,6 @@ void s_labPass::purchase() {
 }
 
 void s_labPass::back(bool withPress) {
-  s_touch_handler::closePopupTime = kCloseOrdinary;
   ShopDetails_Weapon::last_Screen = ShopRoute::None;
   closePopup(object(), kCloseOrdinary);
   setLabMapLive(true);

@@ -30,7 +30,7 @@ class Listener : public Behaviour {
   }
 
  private:
-  void showPage(int asked) { page = asked; }
+  void showPage(ShopOpening asked) { page = asked.page; }
 };
 
 // The popups are bare stand-ins: these tests are about which of them the hub opens.
@@ -184,7 +184,7 @@ TEST_F(MenuHub, EachWayIntoTheShopAsksForItsPage) {
   EXPECT_EQ(shop->page, 2);
   run("expect pref gemsIAPLocation \"Main Menu\" \n expect no pref coinIAPLocation");
   for (const auto& [message, page] : {std::pair("OutOfCoins", 3), {"OutOfGems", 4}, {"BuyPower", 2}}) {
-    send(mainCamera(), message);
+    send(mainCamera(), message, kStacked);
     shopContainer()->setActive(false);
     wait(0.6);
     EXPECT_EQ(shop->page, page);
