@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -38,6 +39,17 @@ enum class ShopRoute : std::uint8_t {
 };
 
 inline constexpr int kShopRouteCount = static_cast<int>(ShopRoute::CrossPromotion) + 1;
+
+// A table keyed by route holds one row for each, in the enumeration's order, so that a route is its own
+// index.
+template <class Row, std::size_t kRows>
+constexpr bool coversEveryRoute(const Row (&rows)[kRows]) {
+  if (kRows != kShopRouteCount) return false;
+  for (int i = 0; i < kShopRouteCount; ++i) {
+    if (rows[i].route != static_cast<ShopRoute>(i)) return false;
+  }
+  return true;
+}
 
 // The text a route is stored as, which older saves hold too.
 std::string_view storedName(ShopRoute route);

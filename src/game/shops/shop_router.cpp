@@ -148,15 +148,7 @@ constexpr Route kRoutes[] = {
     {ShopRoute::CrossPromotion, byPlayMode},
 };
 
-// One row for each route, in the enumeration's order, so that a route is its own index.
-constexpr bool coversEveryRoute() {
-  if (std::size(kRoutes) != kShopRouteCount) return false;
-  for (int i = 0; i < kShopRouteCount; ++i) {
-    if (kRoutes[i].route != static_cast<ShopRoute>(i)) return false;
-  }
-  return true;
-}
-static_assert(coversEveryRoute());
+static_assert(coversEveryRoute(kRoutes));
 
 const Route& routeFor(ShopRoute route) { return kRoutes[static_cast<std::size_t>(route)]; }
 
