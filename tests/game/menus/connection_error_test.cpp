@@ -34,7 +34,7 @@ TEST_F(ConnectionError, OkDuringALevelThawsItAndTheZombieFliesOn) {
 TEST_F(ConnectionError, ASecondNoteWhileOneIsUpIsNotStacked) {
   buildWithSpareTarget();
   freezeLevel();
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   openAlert<s_connectionError>();
   wait(0.2);
   openAlert<s_connectionError>();
