@@ -28,7 +28,12 @@ s_connectionError::s_connectionError() {
   onBackKey(&s_connectionError::touch_handler, kQuietAtOnce);
 }
 
-void s_connectionError::onStart() { start(appear()); }
+void s_connectionError::onStart() {
+  // Two taps that each found the connection down make one note: the later one's OK would wait on the
+  // earlier's way back for ever.
+  if (findFirst<s_connectionError>().pointer() != this) return destroy(object());
+  start(appear());
+}
 
 Routine s_connectionError::appear() {
   stopTweens(object());
