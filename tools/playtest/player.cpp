@@ -145,10 +145,11 @@ Player::MonkeyStretch Player::monkey(double seconds) {
 
 void Player::actAtRandom() {
   const int percent = whim_.integer(0, 99);
-  const std::vector<ObjectRef> targets = tappableObjects();
+  const Picker picker;
+  const std::vector<ObjectRef> targets = tappableObjects(picker);
   narrate("resume");
   if (percent < 50 && !targets.empty()) {
-    const Vec2 point = *tapPointOf(*targets[whim_.integer(0, static_cast<int>(targets.size()) - 1)]);
+    const Vec2 point = *tapPointOf(*targets[whim_.integer(0, static_cast<int>(targets.size()) - 1)], picker);
     narrate("tap {} {}", point.x, point.y);
     tap(point);
   } else if (percent < 70) {

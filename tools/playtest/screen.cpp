@@ -111,20 +111,20 @@ bool showsTextContaining(std::string_view part) {
                              [&](const Ref<Text>& shown) { return contains(shown->value(), part); });
 }
 
-std::optional<Vec2> tapPointOf(const Object& object) {
+std::optional<Vec2> tapPointOf(const Object& object, const Picker& picker) {
   for (const Ref<Collider>& collider : object.getAll<Collider>()) {
     if (!collider->live()) continue;
     for (const Vec2 spot : spotsIn(collider->bounds())) {
-      if (pick(spot).pointer() == &object) return spot;
+      if (picker.at(spot).pointer() == &object) return spot;
     }
   }
   return {};
 }
 
-std::vector<ObjectRef> tappableObjects() {
+std::vector<ObjectRef> tappableObjects(const Picker& picker) {
   std::vector<ObjectRef> objects;
   world().colliders.forEach([&](const Collider& collider) {
-    if (collider.role == Collider::Role::Tap && tapPointOf(collider.owner())) {
+    if (collider.role == Collider::Role::Tap && tapPointOf(collider.owner(), picker)) {
       objects.push_back(collider.object());
     }
   });
@@ -137,8 +137,9 @@ std::string describeScreen() {
     const Vec2 at = text->bounds().centre();
     lines += fmt::format("  text {:6.2f} {:6.2f}  {}\n", at.x, at.y, inQuotes(text->value()));
   }
-  for (const ObjectRef& object : tappableObjects()) {
-    const Vec2 at = *tapPointOf(*object);
+  const Picker picker;
+  for (const ObjectRef& object : tappableObjects(picker)) {
+    const Vec2 at = *tapPointOf(*object, picker);
     lines += fmt::format("  tap  {:6.2f} {:6.2f}  {}\n", at.x, at.y, object->path());
   }
   return lines;

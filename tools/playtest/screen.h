@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/picking.h"
 #include "engine/scene/object.h"
 
 // What a player can see and touch in the world as it stands.
@@ -24,9 +25,11 @@ bool showsText(std::string_view text);
 bool showsTextContaining(std::string_view part);
 
 // Where a tap would reach the object: the middle of its collider, or the nearest spot that is not covered.
-std::optional<engine::Vec2> tapPointOf(const engine::Object& object);
+// Pass a picker to look at many objects of the same moment.
+std::optional<engine::Vec2> tapPointOf(const engine::Object& object,
+                                       const engine::Picker& picker = engine::Picker());
 // The objects with a tap collider that a tap can reach.
-std::vector<engine::ObjectRef> tappableObjects();
+std::vector<engine::ObjectRef> tappableObjects(const engine::Picker& picker = engine::Picker());
 
 std::string describeScreen();
 std::string describeTree(const engine::Object& root);

@@ -44,6 +44,8 @@ void freezeLevel() {
 
 void resumeLevel() {
   thawBodies();
+  // A lesson holds the level until it is tapped away, and lets go of the cannon then.
+  if (scr_MC_Play::Pause_active == scr_MC_Play::kUnderLesson) return;
   freeCannon();
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
 }

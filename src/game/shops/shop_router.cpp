@@ -25,7 +25,9 @@ void closeIfThere(ObjectRef go, float time) {
 
 Routine byPlayMode(ObjectRef go) {
   if (inLevel()) {
-    scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
+    // A shop that opened as the level began leaves its lesson in charge.
+    if (scr_MC_Play::Pause_active != scr_MC_Play::kUnderLesson)
+      scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
     co_await returnToLevel(go);
   } else {
     co_await returnToMenus(go, kCloseOrdinary);

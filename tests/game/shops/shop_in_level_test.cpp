@@ -1,4 +1,6 @@
 #include "game/play/cannon.h"
+#include "game/play/level_controller.h"
+#include "game/play/level_freeze.h"
 #include "game/play/zombie.h"
 #include "game/shell/prefs.h"
 #include "game/shops/coin_shop.h"
@@ -41,6 +43,16 @@ TEST_F(ShopInLevel, AZombieInFlightFliesOnAfterTheShop) {
   EXPECT_GT(glm::distance(Vec2(body->owner().position()), heldAt), 0.3f);
   EXPECT_EQ(scr_CannonMove::allowTouch, 1);
   EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+}
+
+// A shop that opened over the power screen as Play was tapped closes over the level's first lesson.
+TEST_F(ShopInLevel, ALessonKeepsTheLevelThatAShopGivesBack) {
+  buildWithSpareTarget();
+  scr_MC_Play::Pause_active = scr_MC_Play::kUnderLesson;
+  lockCannon();
+  resumeLevel();
+  EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kUnderLesson);
+  EXPECT_EQ(scr_CannonMove::allowTouch, 0);
 }
 
 }  // namespace
