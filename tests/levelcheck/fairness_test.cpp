@@ -132,6 +132,7 @@ TEST(KindOf, CountsPlayingPiecesOnceForAllTheirSizes) {
 TEST(FirstAim, CoversTheReachableViewEvenly) {
   const engine::Rect view{{-8, -5}, {8, 5}};
   const engine::Rect area = reachable(view);
+  EXPECT_EQ(area.min.y, -4);  // the marker over a finger at the screen's foot
   EXPECT_EQ(area.max.y, 4);
   std::set<std::pair<float, float>> aims;
   for (int cell = 0; cell < kFirstAims; ++cell) {
@@ -143,8 +144,8 @@ TEST(FirstAim, CoversTheReachableViewEvenly) {
   const auto near = [](engine::Vec2 point, engine::Vec2 wanted) {
     return glm::length(point - wanted) < 1e-5f;
   };
-  EXPECT_TRUE(near(firstAim(area, 0), {-7, -4.1f}));
-  EXPECT_TRUE(near(firstAim(area, kFirstAims - 1), {7, 3.1f}));
+  EXPECT_TRUE(near(firstAim(area, 0), {-7, -3.2f}));
+  EXPECT_TRUE(near(firstAim(area, kFirstAims - 1), {7, 3.2f}));
 }
 
 }  // namespace

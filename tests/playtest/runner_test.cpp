@@ -33,5 +33,18 @@ TEST(Runner, SignalsToTheRunnerDoNotBreakOffTheGame) {
   EXPECT_TRUE(passed);
 }
 
+// A finger cannot touch below the screen, so no aim may ask for one there.
+TEST(Runner, AShotThatNeedsAFingerOffTheScreenFails) {
+  engine::silenceInfoLog();
+  engine::resources::mount("resources");
+  for (const auto& [aim, reachable] : {std::pair{"0 -3.9", true}, std::pair{"0 -4.1", false}}) {
+    TemporaryFolder folder;
+    std::istringstream source(fmt::format("progress 2\nlaunch\nwait for map\nenter 2\nshoot {}", aim));
+    RunOptions options;
+    options.dataFolder = folder.path();
+    EXPECT_EQ(runScript(parseScript(source, "script"), options), reachable) << aim;
+  }
+}
+
 }  // namespace
 }  // namespace playtest

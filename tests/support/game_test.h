@@ -3,8 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "game/common.h"
+#include "game/shops/shop_route.h"
 #include "playtest/stage.h"
 #include "support/temporary_folder.h"
+
+namespace game {
+// A route in a failure reads as the name it is stored by.
+inline void PrintTo(ShopRoute route, std::ostream* out) { *out << '"' << storedName(route) << '"'; }
+}  // namespace game
 
 // The real game in this process, on a scripted device with a new data folder. Preferences and the database
 // can be seeded before the launch. A logged problem that the test does not take fails it.

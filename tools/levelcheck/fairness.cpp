@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "game/shell/labs.h"
+#include "playtest/solution.h"
 
 namespace levelcheck {
 namespace {
@@ -26,7 +27,7 @@ int labOfLevel(int level) { return level >= kFirstSeasonalLevel ? game::kSeasona
 std::string labName(int lab) { return lab == game::kSeasonalLab ? "seasonal" : std::to_string(lab); }
 
 engine::Rect reachable(const engine::Rect& view) {
-  return {view.min, {view.max.x, std::min(view.max.y, kHighestTap)}};
+  return {view.min + playtest::kMarkerAboveFinger, {view.max.x, std::min(view.max.y, kHighestTap)}};
 }
 
 engine::Vec2 firstAim(const engine::Rect& area, int index) {

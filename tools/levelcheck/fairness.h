@@ -29,7 +29,7 @@ inline constexpr double kTimeSlip = 0.1;
 int labOfLevel(int level);
 std::string labName(int lab);
 
-// The taps that a player can aim at: the whole view below the HUD.
+// The aims that a player can take: the marker over a finger anywhere in view, below the HUD.
 engine::Rect reachable(const engine::Rect& view);
 // The middle of cell `index` of an even grid over the area, row by row from the bottom left.
 engine::Vec2 firstAim(const engine::Rect& area, int index);

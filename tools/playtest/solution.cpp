@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 using game::scr_CannonMove;
 using game::scr_MC_Play;
 
-constexpr engine::Vec2 kMarkerAboveFinger{0, 1};
 constexpr engine::Vec2 kLessonTap{0, -4.5f};  // below every card, and below the level
 constexpr double kReadingSeconds = 0.6;
 
@@ -144,9 +143,18 @@ bool levelIsWon() { return scr_MC_Play::level_complete_called != scr_MC_Play::kN
 bool levelIsLost() { return scr_MC_Play::levelLost(); }
 
 void shootAt(Player& player, engine::Vec2 aim) {
+  const engine::Vec2 finger = aim - kMarkerAboveFinger;
+  expect(engine::camera().view().contains(finger), "the aim {} {} needs a finger off the screen, at {} {}",
+         aim.x, aim.y, finger.x, finger.y);
   expect(player.waitUntil(cannonIsArmed), "the cannon is not armed, with {} zombies and {} targets left",
          scr_CannonMove::TotalZombies, scr_MC_Play::targetsLeft());
-  player.tap(aim - kMarkerAboveFinger);
+  player.tap(finger);
+}
+
+// A shaky hand near the screen's edge touches the edge.
+engine::Vec2 withinReach(engine::Vec2 aim) {
+  const engine::Rect view = engine::camera().view();
+  return glm::clamp(aim - kMarkerAboveFinger, view.min, view.max) + kMarkerAboveFinger;
 }
 
 void armCannon(Player& player) {
@@ -190,7 +198,7 @@ SolutionRun playSolution(Player& player, const Solution& solution,
     player.waitUntil([] { return cannonIsArmed() || decided(); });
     if (decided()) break;
     const double tappedAt = now();
-    shootAt(player, shots[next].aim + error.aim);
+    shootAt(player, sloppiness ? withinReach(shots[next].aim + error.aim) : shots[next].aim);
     run.lastShotAt = now();
     ++run.shotsFired;
     // The next shot is timed from when the exact player fired this one: at its moment, or when the cannon

@@ -40,8 +40,11 @@ bool cannonIsArmed();
 bool levelIsWon();
 bool levelIsLost();
 
+// The aim marker stands this far above the finger, as in the game.
+inline constexpr engine::Vec2 kMarkerAboveFinger{0, 1};
+
 // Waits until the cannon is armed, and taps so that the aim marker stands at `aim`. Raises an Error if the
-// cannon stays unarmed.
+// cannon stays unarmed, or if the finger would have to be off the screen.
 void shootAt(Player& player, engine::Vec2 aim);
 
 // Taps away the lesson cards that hold the cannon as a level begins, as a player reads and dismisses them,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -67,13 +68,25 @@ std::vector<Span> divide(Span whole, int count) {
 Bitmap::Bitmap(PixelSize size, Pixel fill) : width(size.x), height(size.y), pixels(size.x * size.y, fill) {}
 
 Bitmap Bitmap::take(SDL_Surface* surface) {
-  SDL_Surface* converted = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0) : nullptr;
+  if (!surface) throw Error("cannot make a picture: {}", SDL_GetError());
+  // Straight into the bitmap, without a converted copy between: a large picture is several megabytes.
+  Bitmap bitmap({surface->w, surface->h});
+  const bool converted =
+      !SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_MUSTLOCK(surface) &&
+      !SDL_HasColorKey(surface) &&
+      SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
+                        SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(), bitmap.width * sizeof(Pixel)) == 0;
+  if (converted) {
+    SDL_FreeSurface(surface);
+    return bitmap;
+  }
+  // A palette, a colour key or pixels that must be unpacked first need SDL's own conversion.
+  SDL_Surface* unpacked = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0);
   SDL_FreeSurface(surface);
-  if (!converted) throw Error("cannot make a picture: {}", SDL_GetError());
-  Bitmap bitmap({converted->w, converted->h});
-  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_BGRA32, converted->pixels, converted->pitch,
+  if (!unpacked) throw Error("cannot make a picture: {}", SDL_GetError());
+  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_BGRA32, unpacked->pixels, unpacked->pitch,
                     SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
-  SDL_FreeSurface(converted);
+  SDL_FreeSurface(unpacked);
   return bitmap;
 }
 
@@ -110,10 +123,15 @@ Bitmap Bitmap::resampled(std::span<const Span> columns, std::span<const Span> ro
   return result;
 }
 
-Bitmap Bitmap::resized(PixelSize wanted) const {
+Bitmap Bitmap::resized(PixelSize wanted) const& {
   if (wanted == size()) return *this;
   const Vec2 whole = size();
   return resampled(divide({0, whole.x}, wanted.x), divide({0, whole.y}, wanted.y));
+}
+
+Bitmap Bitmap::resized(PixelSize wanted) && {
+  if (wanted == size()) return std::move(*this);
+  return std::as_const(*this).resized(wanted);
 }
 
 std::vector<uint8_t> Bitmap::clearSquares(int side) const {

@@ -58,7 +58,8 @@ struct Bitmap {
 
   // One pixel for each column and row given: the average of what lies there.
   Bitmap resampled(std::span<const Span> columns, std::span<const Span> rows) const;
-  Bitmap resized(PixelSize size) const;
+  Bitmap resized(PixelSize size) const&;
+  Bitmap resized(PixelSize size) &&;  // without a copy when it has that size
   // Fit for filtering: one clear pixel wider on each side, so that a turned edge is smooth, and with clear
   // pixels coloured like their neighbours, so that no dark fringe shows.
   Bitmap withSoftBorder() const;

@@ -41,7 +41,7 @@ s_energy_pop_up::s_energy_pop_up() {
 void s_energy_pop_up::onStart() { start(becomeReady()); }
 
 Routine s_energy_pop_up::becomeReady() {
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
+  if (energyIsFull()) {
     allow_click = false;
     owner().setLocalPosition({kOffLeft, 0, 0});
     co_await close();
@@ -73,7 +73,8 @@ Routine s_energy_pop_up::askFriends() {
     s_FBConnectionError::openInstead(object(), "FBoutOfEnergy");
     co_return;
   }
-  prefs::NoEnergyLastScreen.set(prefs::FBLoginSucFirst.get() != 0 ? std::string() : lastScreen);
+  prefs::NoEnergyLastScreen.set(prefs::FBLoginSucFirst.get() != 0 ? std::string()
+                                                                  : std::string(storedName(lastScreen)));
   h_FBLoadData::FB_lastScreen = "NoLeftEnergy";
   sendOptional(sceneObject("menu"), "FB_Ask_For_Energy");
   // The social screens open their login page over the menus, and bring this popup back when it closes.

@@ -2,6 +2,7 @@
 
 #include "game/services/video_offer.h"
 #include "game/shell/wallet.h"
+#include "game/shops/shop_route.h"
 #include "game/ui/popup.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 // asked of friends. It opens when a level cannot start for want of energy.
 class s_energy_pop_up : public Popup {
  public:
-  static inline std::string lastScreen;  // where the energy popups return to, and the refill a shop finishes
+  static inline ShopRoute lastScreen{};  // where the energy popups return to, and the refill a shop finishes
   static constexpr int kVideoEnergy = 3;
 
   int required_gems = 0;

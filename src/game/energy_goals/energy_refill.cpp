@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kMenuClose = 0.5f;
 
-Routine returnToGoals(ObjectRef popup, std::string* lastScreen) {
+Routine returnToGoals(ObjectRef popup, ShopRoute* lastScreen) {
   closePopup(popup, kStacked);
   const ObjectRef goals = instantiate("prefab/goalScreen");
   co_await seconds(kStacked);
@@ -25,16 +25,16 @@ Routine returnToGoals(ObjectRef popup, std::string* lastScreen) {
     goals->setActiveWithDescendants(true);
     openPopup(goals, kStacked);
   }
-  lastScreen->clear();
+  *lastScreen = ShopRoute::None;
 }
 
-Routine returnToPowerScreen(ObjectRef popup, std::string* lastScreen) {
+Routine returnToPowerScreen(ObjectRef popup, ShopRoute* lastScreen) {
   closePopup(popup, kStacked);
   co_await seconds(kStacked);
   // It kept its state while it waited aside, so it is only slid back.
   openPopup(powerScreen(), kStacked);
   s_menu_scroll::do_click = inLevel() ? 2 : 0;
-  lastScreen->clear();
+  *lastScreen = ShopRoute::None;
 }
 
 Routine returnToMenus(ObjectRef popup, float menuWait) {
@@ -47,14 +47,14 @@ Routine returnToMenus(ObjectRef popup, float menuWait) {
     showLabMap();
   }
   s_menu_scroll::release();
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   h_FBLoadData::FB_lastScreen.clear();
 }
 
 }  // namespace
 
-bool returnsToPowerScreen(std::string_view lastScreen) {
-  return lastScreen == "power_screen" || lastScreen == "power_screen_Energy";
+bool returnsToPowerScreen(ShopRoute lastScreen) {
+  return lastScreen == ShopRoute::PowerScreen || lastScreen == ShopRoute::PowerScreenEnergy;
 }
 
 Routine showRefilled(ObjectRef popup) {
@@ -68,15 +68,14 @@ Routine showRefilled(ObjectRef popup) {
 Routine sendShortToShop(ObjectRef popup, Currency currency, std::string visitType) {
   closePopup(popup, kRefillSlide);
   co_await seconds(kRefillSlide);
-  s_touch_handler::openPopupTime = kStacked;
   ShopDetails_Weapon::last_Screen = s_energy_pop_up::lastScreen;
   ShopDetails_Weapon::last_Screen_energy = currency == Currency::Coins ? "coins" : "gems";
   prefs::shopVisit_Type.set(visitType);
-  sendOptional(mainCamera(), currency == Currency::Coins ? "OutOfCoins" : "OutOfGems");
+  sendOptional(mainCamera(), currency == Currency::Coins ? "OutOfCoins" : "OutOfGems", kStacked);
 }
 
-Routine closeEnergyPopup(ObjectRef popup, std::string* lastScreen, float menuWait) {
-  if (*lastScreen == "goalScreen") co_return co_await returnToGoals(popup, lastScreen);
+Routine closeEnergyPopup(ObjectRef popup, ShopRoute* lastScreen, float menuWait) {
+  if (*lastScreen == ShopRoute::GoalScreen) co_return co_await returnToGoals(popup, lastScreen);
   if (returnsToPowerScreen(*lastScreen)) co_return co_await returnToPowerScreen(popup, lastScreen);
   co_await returnToMenus(popup, menuWait);
 }

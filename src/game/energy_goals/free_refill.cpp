@@ -42,9 +42,9 @@ Routine k_ReloadFreeEnergyScript::refill() {
   refreshCounters();
 }
 
-bool offerFreeRefill(std::string returnTo, float time) {
+bool offerFreeRefill(ShopRoute returnTo, float time) {
   if (!prefs::ReloadEnergy.get().empty()) return false;
-  k_ReloadFreeEnergyScript::lastScreen = std::move(returnTo);
+  k_ReloadFreeEnergyScript::lastScreen = returnTo;
   prefs::ReloadEnergy.set("true");
   openPopup("prefab/ReloadFreeEnergy", time);
   return true;

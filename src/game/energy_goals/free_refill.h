@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shops/shop_route.h"
 #include "game/ui/popup.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 // note, which takes this behaviour off before it starts.
 class k_ReloadFreeEnergyScript : public Popup {
  public:
-  static inline std::string lastScreen;  // where its confirmation returns to
+  static inline ShopRoute lastScreen{};  // where its confirmation returns to
 
   k_ReloadFreeEnergyScript();
   void onStart() override;
@@ -19,6 +20,6 @@ class k_ReloadFreeEnergyScript : public Popup {
 
 // The first time energy runs out the refill is free: while it was never offered, opens this popup and returns
 // true. `returnTo` is where its confirmation goes back to.
-bool offerFreeRefill(std::string returnTo, float time = kOpenOrdinary);
+bool offerFreeRefill(ShopRoute returnTo, float time = kOpenOrdinary);
 
 }  // namespace game

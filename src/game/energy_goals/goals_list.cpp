@@ -16,6 +16,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
@@ -130,7 +131,7 @@ Routine Scroller::onGo_click(ObjectRef row) {
   switch (routeOf(key)) {
     case Route::Social:
       if (!s_mainCamera::isInternetAvailable()) {
-        ShopDetails_Weapon::last_Screen = "goal_click";
+        ShopDetails_Weapon::last_Screen = ShopRoute::GoalClick;
         handedOver_ = true;
         closePopup(screen(), kStacked);
         co_await seconds(kStacked);
@@ -219,8 +220,8 @@ Routine Scroller::callpowerScreen() {
       setCurrentLevel(std::min(prefs::last_unlocked_level.get(), s_mainCamera::lastLevel));
     }
   }
-  if (s_mainCamera::energy < 1) {
-    offerEnergyRefill("goalScreen", kStacked);
+  if (!canAfford(Currency::Energy, 1)) {
+    offerEnergyRefill(ShopRoute::GoalScreen, kStacked);
     co_return;
   }
   s_levelPower::level_power_flag = true;

@@ -381,14 +381,13 @@ Routine DailySpinHandler::touch_handler(ObjectRef button) {
     setEnabled(false);
     co_return;
   }
-  ShopDetails_Weapon::last_Screen = "dailySpin";
+  ShopDetails_Weapon::last_Screen = ShopRoute::DailySpin;
   removeInstruction();
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
   hideBackdrop();
   prefs::gemsIAPLocation.set("Main Menu");
-  s_touch_handler::openPopupTime = kStacked;
-  send(mainCamera(), "OutOfGems");
+  send(mainCamera(), "OutOfGems", kStacked);
 }
 
 Routine DailySpinHandler::OnClose() {

@@ -40,7 +40,7 @@ void s_fb_energy_popup::onStart() {
 
 Routine s_fb_energy_popup::becomeReady() {
   required_gems = prefs::energyGems.get();
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
+  if (energyIsFull()) {
     owner().setLocalPosition({kOffLeft, 0, 0});
     lastScreen = s_energy_pop_up::lastScreen;
     co_await close();
@@ -93,7 +93,7 @@ Routine s_fb_energy_popup::logIn() {
     s_FBConnectionError::openInstead(object(), "FBoutOfEnergy");
     co_return;
   }
-  prefs::NoEnergyLastScreen.set(lastScreen);
+  prefs::NoEnergyLastScreen.set(std::string(storedName(lastScreen)));
   h_FBLoadData::FB_lastScreen = "NoLeftEnergy";
   sendOptional(sceneObject("menu"), "FB_Ask_For_Energy");
   if (find("FB_LoginPage")) closePopup(object(), kLoginSlide);

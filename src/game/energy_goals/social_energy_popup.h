@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shops/shop_route.h"
 #include "game/ui/popup.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 // A refill for gems next to an invitation to log in to a social service for energy. No screen opens it.
 class s_fb_energy_popup : public Popup {
  public:
-  static inline std::string lastScreen;  // a copy of s_energy_pop_up::lastScreen, taken when it opens
+  static inline ShopRoute lastScreen{};  // a copy of s_energy_pop_up::lastScreen, taken when it opens
 
   // Which login it offered.
   enum Offer { kNothing = 0, kSocialLogin = 1, kGamesLogin = 2 };

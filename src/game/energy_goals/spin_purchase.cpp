@@ -76,7 +76,6 @@ Routine s_spinPurchased::opening() {
     showSheet(FB_blackImage, 1, 0.5f);
     FB_blackImage->setLocalZ(kBackdropZ);
   }
-  s_touch_handler::openPopupTime = kStacked;
   openPopup(panel, kStacked);
   for (const char* part : {"got_spin", "bg/btn_spin", "bg/btn_Buy"}) child(part)->setActive(false);
   co_await seconds(0.5);
@@ -90,7 +89,6 @@ Routine s_spinPurchased::opening() {
 Routine s_spinPurchased::gotSpins() {
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
-  s_touch_handler::openPopupTime = kStacked;
   co_await returnToWheel(FB_blackImage);
 }
 

@@ -44,7 +44,7 @@ void k_WantMoreEnergyScript::onEnable() {
 }
 
 Routine k_WantMoreEnergyScript::showCountdown() {
-  while (s_mainCamera::energy < s_mainCamera::FullEnergy) {
+  while (!energyIsFull()) {
     setNumber(TM_EnergyCount, s_mainCamera::energy);
     setText(TM_EnergyTime, "+1 in " + asCountdown(s_mainCamera::StartTime));
     co_await seconds(1);
@@ -62,7 +62,7 @@ int k_WantMoreEnergyScript::freeGems() const {
 }
 
 Routine k_WantMoreEnergyScript::refill() {
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
+  if (energyIsFull()) {
     allow_click = true;
     co_return;
   }

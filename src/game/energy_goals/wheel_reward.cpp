@@ -50,7 +50,6 @@ ObjectRef wheel() { return find("DailySpin_Root(Clone)"); }
 Routine returnToWheel(ObjectRef backdrop) {
   const ObjectRef spinner = wheel();
   if (!spinner) {
-    s_touch_handler::openPopupTime = kStacked;
     openPopup("prefab/DailySpin_Root", kStacked);
     co_return;
   }
@@ -133,7 +132,6 @@ void s_dailySpinReward::callBG() {
   }
   const ObjectRef panel = child("bg");
   panel->setActive(true);
-  s_touch_handler::openPopupTime = kStacked;
   openPopup(panel, kStacked);
 }
 
@@ -170,9 +168,8 @@ Routine s_dailySpinReward::buySpins() {
     co_await seconds(kStacked);
     FB_BlackImage->setActive(false);
   }
-  ShopDetails_Weapon::last_Screen = "dailySpin";
-  s_touch_handler::openPopupTime = kStacked;
-  send(mainCamera(), "OutOfGems");
+  ShopDetails_Weapon::last_Screen = ShopRoute::DailySpin;
+  send(mainCamera(), "OutOfGems", kStacked);
 }
 
 Routine s_dailySpinReward::backToWheel() {

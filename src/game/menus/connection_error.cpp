@@ -17,7 +17,7 @@ constexpr float kLocalizedScale = 1.3f;
 
 void openConnectionNoteOverMenu() {
   s_menu_scroll::do_click = 1;
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   openAlert<s_connectionError>();
 }
 
@@ -28,14 +28,18 @@ s_connectionError::s_connectionError() {
   onBackKey(&s_connectionError::touch_handler, kQuietAtOnce);
 }
 
-void s_connectionError::onStart() { start(appear()); }
+void s_connectionError::onStart() {
+  // Two taps that each found the connection down make one note: the later one's OK would wait on the
+  // earlier's way back for ever.
+  if (findFirst<s_connectionError>().pointer() != this) return destroy(object());
+  start(appear());
+}
 
 Routine s_connectionError::appear() {
   stopTweens(object());
   if (shopContainer()->active()) {
     sendOptional(find("inapp"), "setBoolFalse");
-    s_touch_handler::closePopupTime = kStacked;
-    if (shopContainer()->childCount() > 0) send(mainCamera(), "ClosePopUps", shopContainer()->childAt(0));
+    if (shopContainer()->childCount() > 0) closePopup(shopContainer()->childAt(0), kStacked);
   }
   co_await seconds(kSlide);
   const auto [title, message] = connectionNoteText();
@@ -48,7 +52,7 @@ Routine s_connectionError::appear() {
 
 Routine s_connectionError::touch_handler() {
   co_await seconds(0.5);
-  if (ShopDetails_Weapon::last_Screen == "MoreAppsVerification") {
+  if (ShopDetails_Weapon::last_Screen == ShopRoute::CrossPromotion) {
     sendOptional(find("MoreAppsVerification(Clone)"), "setBool");
     closePopup(object(), kStacked);
     co_return;
@@ -57,7 +61,6 @@ Routine s_connectionError::touch_handler() {
   // level, thawed, or to the menus.
   s_menu_scroll::pop_up_Flag = true;
   shopContainer()->setActive(true);
-  s_touch_handler::closePopupTime = kCloseOrdinary;
   send(shopContainer(), "OnBackPress", object());
 }
 

@@ -1,6 +1,7 @@
 #include "game/menus/cross_promotion.h"
 
 #include "game/energy_goals/energy_popup.h"
+#include "game/energy_goals/energy_refill.h"
 #include "game/menus/connection_error.h"
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
@@ -239,7 +240,7 @@ void B_MoreAppsVerification::onEnable() {
 Routine B_MoreAppsVerification::yes() {
   if (!s_mainCamera::isInternetAvailable() || storeMissing(SocialHandler::MoreAppsUrl)) {
     // The note's OK gives the taps back by "setBool".
-    ShopDetails_Weapon::last_Screen = "MoreAppsVerification";
+    ShopDetails_Weapon::last_Screen = ShopRoute::CrossPromotion;
     openAlert<s_connectionError>(kStacked);
     co_return;
   }
@@ -257,11 +258,11 @@ Routine B_MoreAppsVerification::no() {
 }
 
 Routine B_MoreAppsVerification::close() {
-  const std::string returnTo = std::exchange(s_energy_pop_up::lastScreen, "");
-  if (returnTo == "goalScreen" || returnTo == "power_screen" || returnTo == "power_screen_Energy") {
+  const ShopRoute returnTo = std::exchange(s_energy_pop_up::lastScreen, ShopRoute::None);
+  if (returnTo == ShopRoute::GoalScreen || returnsToPowerScreen(returnTo)) {
     closePopup(object(), kStacked);
     co_await seconds(kStacked);
-    if (returnTo == "goalScreen") {
+    if (returnTo == ShopRoute::GoalScreen) {
       openPopup("prefab/goalScreen", kStacked);
     } else {
       openPopup(sceneObject("menu/power_screen"), kStacked);
@@ -270,7 +271,7 @@ Routine B_MoreAppsVerification::close() {
   }
   closePopup(object(), kCloseOrdinary);
   co_await seconds(0.3);
-  if (returnTo != "MainScreen" && inLevel()) {
+  if (returnTo != ShopRoute::MainScreen && inLevel()) {
     s_level_lock::level_flag = true;
     s_menu_scroll::menu_flag = true;
     enterMenus();

@@ -18,7 +18,7 @@ Routine runEnergyCountdown() {
   const ObjectRef button = sceneObject("menu/btn_energy");
   const ObjectRef time = button->child("text_energy_time");
   const ObjectRef count = button->child("text_energy");
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
+  if (energyIsFull()) {
     storeEnergy();
     setText(time, "");
     setAmount(count, s_mainCamera::energy);

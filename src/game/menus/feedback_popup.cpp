@@ -106,8 +106,7 @@ Routine s_feedbackpopup::closeByButton() {
 void s_feedbackpopup::onCloseCalled() {
   child("img-txtBG")->setActive(false);
   if (inLevel()) {
-    return leavePromptInLevel(object(), s_touch_handler::closePopupTime, 0.5f,
-                              s_touch_handler::openPopupTime);
+    return leavePromptInLevel(object(), kCloseOrdinary, 0.5f, kOpenOrdinary);
   }
   closePopup(object(), kCloseOrdinary);
   // Until it is gone.

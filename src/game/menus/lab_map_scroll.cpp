@@ -225,7 +225,7 @@ void s_menu_scroll::tapFriendCount(ObjectRef marker) {
     send(sceneObject("menu"), "Facebook_LabList", marker->name());
     return;
   }
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   ShopDetails_Weapon::purchaseFailed = false;
   openAlert<s_connectionError>();
 }

@@ -58,8 +58,6 @@ void resetStatics() {
   s_menu::episod_unlocked = false;
   s_menu::newGoal = 0;
   s_touch_handler::allow_backPress = true;
-  s_touch_handler::openPopupTime = kOpenOrdinary;
-  s_touch_handler::closePopupTime = kOpenOrdinary;
   s_levelPower::markLeft();
   s_levelPower::level_power_flag = false;
   s_pause::InstructionsOnScreen = 0;

@@ -62,9 +62,7 @@ Routine s_reviewGame::decline() {
 }
 
 Routine s_reviewGame::onBackPress() {
-  if (inLevel())
-    co_return leavePromptInLevel(object(), s_touch_handler::closePopupTime, 0.5f,
-                                 s_touch_handler::openPopupTime);
+  if (inLevel()) co_return leavePromptInLevel(object(), kCloseOrdinary, 0.5f, kOpenOrdinary);
   closePopup(object(), kCloseOrdinary);
   // Until it is gone.
   s_menu_scroll::pop_up_Flag = true;

@@ -33,13 +33,12 @@ Routine backToLabMap() {
 Routine openConnectionNote() {
   const ObjectRef note = instantiate(kNoteTemplate);
   co_await seconds(0.2);
-  if (note) openPopup(note, s_touch_handler::openPopupTime);
+  if (note) openPopup(note, kStacked);
 }
 
 }  // namespace
 
 void openSeasonalCompleted() {
-  s_touch_handler::openPopupTime = kStacked;
   if (const auto popup = createAlert<s_halloweenCompleted>()) popup->owner().setName("halloweenCompleted");
 }
 

@@ -111,14 +111,13 @@ Routine LabUnlock::onYesClick() {
       send(mainCamera(), "unlockHalloween");
     } else {
       closePopup(object(), kStacked);
-      ShopDetails_Weapon::last_Screen = "halloweenUnlock";
-      send(mainCamera(), "OutOfCoins");
+      ShopDetails_Weapon::last_Screen = ShopRoute::SeasonalUnlock;
+      send(mainCamera(), "OutOfCoins", kOpenOrdinary);
     }
     co_return;
   }
   if (halloweenPopUp != kCompleted || !seasonalLabOpen() || !inLevel()) co_return;
 
-  s_touch_handler::closePopupTime = kCloseOrdinary;
   const ObjectRef levelPanel = find(kLevelPanel);
   const bool overAllLevels = static_cast<bool>(find(kAllLevelsPanel));
   if (!overAllLevels && levelPanel) {

@@ -110,7 +110,6 @@ void scr_CannonMove::giveFreeRefill() {
 }
 
 Routine scr_CannonMove::callGs(ObjectRef popup) {
-  s_touch_handler::openPopupTime = kOpenOrdinary;
   popup->setXY({kOffRight, Camera::kCentre.y});
   moveTo(popup, {.x = 0}, linear(1));
   showSheet(backdrop(), 1, kOpenOrdinary);

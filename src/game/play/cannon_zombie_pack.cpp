@@ -46,7 +46,7 @@ Routine scr_CannonMove::zombiePackButtonClickStuff(ObjectRef button) {
     allowCannonMove = 0;
     co_await seconds(0.5);
     // The note hands play back through the shop's router, which acts only on an empty return.
-    ShopDetails_Weapon::last_Screen.clear();
+    ShopDetails_Weapon::last_Screen = ShopRoute::None;
     if (const auto note = createAlert<s_notEnoughNote>()) {
       note->unit = "zombiePack";
       note->location = "lockedPower";
@@ -80,7 +80,7 @@ Routine scr_CannonMove::openZombieShop() {
   }
   send(shop, "offerCheck");
   openPopup(shop);
-  ShopDetails_Weapon::last_Screen = "active_gameplay";
+  ShopDetails_Weapon::last_Screen = ShopRoute::ActiveGameplay;
 }
 
 }  // namespace game

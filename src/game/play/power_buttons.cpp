@@ -276,7 +276,7 @@ void CannonPowers::tapRemove(Tapped& tap) {
 // The note resumes play through the shop's way back, which must not lead out of the level.
 void CannonPowers::showLockedNote() {
   scr_CannonMove::allowTouch = scr_CannonMove::allowCannonMove = 0;
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   if (const auto note = createAlert<s_notEnoughNote>()) {
     note->unit = "lockedPower";
     note->location = "lockedPower";
@@ -285,7 +285,7 @@ void CannonPowers::showLockedNote() {
 
 void CannonPowers::showNoWeaponNote(ObjectRef tapped) {
   punchButton(tapped);
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   if (const auto note = createAlert<s_notEnoughNote>()) {
     note->unit = "TTRAlert";
     note->location = "GamePlay";

@@ -69,9 +69,8 @@ Routine PowerPurchase::gpBuyPower(ObjectRef goPower) {
   go_inApp->setActive(true);
   prefs::gemsIAPLocation.set("GamePlay Powers");
   // Back into the running level, finishing this purchase.
-  ShopDetails_Weapon::last_Screen.clear();
-  s_touch_handler::openPopupTime = kOpenOrdinary;
-  send(go_inApp, "LoadCoinData", static_cast<int>(kGemsPage));
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
+  send(go_inApp, "LoadCoinData", ShopOpening{kGemsPage});
 }
 
 void PowerPurchase::checkForInappPower() {

@@ -73,7 +73,6 @@ Routine scr_LevelSkipSaw::shred(Kill kill) {
     co_await seconds(0.3);
     if (scr_MC_Play::levelWon()) start(destroyObject());
     co_await seconds(1);
-    s_touch_handler::openPopupTime = kOpenOrdinary;
     scr_MC_Play::completeLevel();
   }
   co_await seconds(1);

@@ -78,7 +78,7 @@ void s_levelPower::onEnable() {
        {prefs::videottrtpower, prefs::videoghostpower, prefs::videogatrescueorboost})
     key.set(0);
   allow_click = true;
-  if (s_mainCamera::energy < s_mainCamera::FullEnergy) start(SetTimer(), "SetTimer");
+  if (!energyIsFull()) start(SetTimer(), "SetTimer");
 }
 
 void s_levelPower::onDisable() {
@@ -196,7 +196,7 @@ void s_levelPower::showData() {
     energy->sprite()->color = kLowEnergyTint;
     plus->sprite()->show("add-btn-1");
   } else {
-    if (s_mainCamera::energy < s_mainCamera::FullEnergy) plus->sprite()->show("add-btn-1");
+    if (!energyIsFull()) plus->sprite()->show("add-btn-1");
     if (s_mainCamera::energy == s_mainCamera::FullEnergy) {
       plus->sprite()->show("add-btn");
       setText(energy->child("text_energy_time"), "");
@@ -216,7 +216,7 @@ Routine s_levelPower::SetTimer() {
   const ObjectRef energy = buttons->child("btn_energy/text_energy");
   const ObjectRef countdown = buttons->child("btn_energy/text_energy_time");
   setAmount(energy, s_mainCamera::energy);
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
+  if (energyIsFull()) {
     storeEnergy();
     setText(countdown, "");
     co_return;

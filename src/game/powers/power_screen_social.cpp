@@ -62,7 +62,7 @@ Routine s_levelPower::socialAfterPress(std::string message) {
 
 // Its OK goes through the shop's way back to this screen, which takes taps again.
 Routine s_levelPower::socialConnectionNote() {
-  ShopDetails_Weapon::last_Screen = std::string(kPowerScreenName);
+  ShopDetails_Weapon::last_Screen = ShopRoute::PowerScreen;
   moveTo(object(), {.x = kNoteSlideTo}, linear(kStacked));
   co_await seconds(kStacked);
   openAlert<s_connectionError>(kStacked);

@@ -18,6 +18,7 @@
 #include "game/shell/database.h"
 #include "game/shell/labs.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 
 namespace game {
 namespace {
@@ -153,7 +154,7 @@ void s_levelPower::charge(Currency currency, float& total, bool isVideo, bool& c
 }
 
 void s_levelPower::spendEnergy() {
-  if (s_mainCamera::energy < 1) return;
+  if (!canAfford(Currency::Energy, 1)) return;
   const bool costsEnergy = currentLevel() > kLastFreeLevel;
   if (costsEnergy) {
     changeBalance(Currency::Energy, -1);

@@ -16,6 +16,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/not_enough_note.h"
 #include "game/shops/player_segment.h"
@@ -159,10 +160,9 @@ Routine s_levelPower::sendToShopShort(Currency currency) {
   prefs::shopVisit_Type.set("defined");
   ++s_userCategory::record().very_interested;
   (currency == Currency::Coins ? prefs::coinIAPLocation : prefs::gemsIAPLocation).set("Power Screen");
-  ShopDetails_Weapon::last_Screen = std::string(kPowerScreenName);
+  ShopDetails_Weapon::last_Screen = ShopRoute::PowerScreen;
   moveTo(object(), {.x = kSlideToShortShop}, {.time = kStacked, .ease = Ease::Linear, .name = "power_slide"});
-  s_touch_handler::openPopupTime = kStacked;
-  send(mainCamera(), currency == Currency::Coins ? "OutOfCoins" : "OutOfGems");
+  send(mainCamera(), currency == Currency::Coins ? "OutOfCoins" : "OutOfGems", kStacked);
 }
 
 Routine s_levelPower::tapPlay() {
@@ -204,7 +204,7 @@ Routine s_levelPower::tapHome(ObjectRef button) {
 }
 
 Routine s_levelPower::tapEnergy(ObjectRef button) {
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) co_return;
+  if (energyIsFull()) co_return;
   allow_click = false;
   punchButton(button);
   playOwnSound(object());
@@ -212,7 +212,7 @@ Routine s_levelPower::tapEnergy(ObjectRef button) {
   co_await seconds(0.5);
   slideOut(kSlideToShortShop, kStacked);
   co_await seconds(kStacked);
-  s_energy_pop_up::lastScreen = "power_screen_Energy";
+  s_energy_pop_up::lastScreen = ShopRoute::PowerScreenEnergy;
   if (refill) openPopup(refill, kStacked);
   co_await seconds(kStacked);
   park();
@@ -223,13 +223,13 @@ Routine s_levelPower::tapShop(Currency currency) {
   prefs::shopVisit_Type.set("natural");
   co_await seconds(0.3);
   co_await removeOverlay(/*shrink=*/false);
-  ShopDetails_Weapon::last_Screen = std::string(kPowerScreenName);
+  ShopDetails_Weapon::last_Screen = ShopRoute::PowerScreen;
   slideOut(kSlideAway, currency == Currency::Coins ? 0.5f : kStacked);
   co_await seconds(kStacked);
   (currency == Currency::Coins ? prefs::coinIAPLocation : prefs::gemsIAPLocation).set("Power Screen");
   shopContainer()->setActiveWithDescendants(true);
-  s_touch_handler::openPopupTime = kStacked;
-  send(shopContainer(), "LoadCoinData", currency == Currency::Coins ? kCoinsPage : kGemsPage);
+  send(shopContainer(), "LoadCoinData",
+       ShopOpening{currency == Currency::Coins ? kCoinsPage : kGemsPage, kStacked});
   co_await seconds(kStacked);
   park();
 }

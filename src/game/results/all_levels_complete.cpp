@@ -183,7 +183,7 @@ Routine s_allLevelComplete::onMenuClick() {
 
 Routine s_allLevelComplete::rate() {
   if (!s_mainCamera::isInternetAvailable() || storeMissing(SocialHandler::RateUrl)) {
-    co_await stepAsideForAlert(object(), "allLevelCompleted");
+    co_await stepAsideForAlert(object(), ShopRoute::AllLevelsCompleted);
     co_return;
   }
   allow_click = true;

@@ -1,6 +1,7 @@
 #include "game/results/energy_refilled.h"
 
 #include "game/energy_goals/energy_popup.h"
+#include "game/energy_goals/energy_refill.h"
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/screens.h"
 #include "game/play/level_controller.h"
@@ -42,11 +43,12 @@ const Placement kLayout[] = {
 // Where the paid refill was asked for, as the energy popups write it.
 enum class Asker { ResultOrGrid, Goals, PowerScreen, Menus };
 
-Asker askerOf(std::string_view lastScreen) {
-  if (lastScreen == "level_completed" || lastScreen == "level_failed" || lastScreen == "level_screen")
+Asker askerOf(ShopRoute lastScreen) {
+  if (lastScreen == ShopRoute::LevelCompleted || lastScreen == ShopRoute::LevelFailed ||
+      lastScreen == ShopRoute::LevelScreen)
     return Asker::ResultOrGrid;
-  if (lastScreen == "goalScreen") return Asker::Goals;
-  if (lastScreen == "power_screen" || lastScreen == "power_screen_Energy") return Asker::PowerScreen;
+  if (lastScreen == ShopRoute::GoalScreen) return Asker::Goals;
+  if (returnsToPowerScreen(lastScreen)) return Asker::PowerScreen;
   return Asker::Menus;
 }
 
@@ -94,7 +96,7 @@ Routine k_ExcellentScript::returnToAsker() {
     s_menu_scroll::release();
     co_return;
   }
-  s_energy_pop_up::lastScreen.clear();
+  s_energy_pop_up::lastScreen = ShopRoute::None;
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
   switch (asker) {
@@ -123,7 +125,7 @@ Routine s_excellentAfterfirstreload::refillAndReturn() {
   s_menu_scroll::do_click = 0;
   fillEnergy();
   prefs::ReloadEnergy.set("reloaded");
-  if (k_ReloadFreeEnergyScript::lastScreen == "mainScreen") {
+  if (k_ReloadFreeEnergyScript::lastScreen == ShopRoute::MainScreen) {
     s_menu_scroll::release();
     closePopup(object(), kCloseOrdinary);
   } else {

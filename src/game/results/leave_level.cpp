@@ -75,7 +75,7 @@ Routine leaveToLabUnlock(ObjectRef panel) {
   openLabUnlockedPopup(kStacked);
 }
 
-Routine leaveToPowerScreen(ObjectRef panel, std::string returnTo) {
+Routine leaveToPowerScreen(ObjectRef panel, ShopRoute returnTo) {
   closePopup(panel, kStacked);
   co_await seconds(kStacked);
   scr_MC_Play::Pause_active = scr_MC_Play::kRunning;
@@ -86,7 +86,7 @@ Routine leaveToPowerScreen(ObjectRef panel, std::string returnTo) {
   }
 }
 
-void offerEnergyRefill(const std::string& returnTo, float time) {
+void offerEnergyRefill(ShopRoute returnTo, float time) {
   if (offerFreeRefill(returnTo, time)) return;
   s_energy_pop_up::lastScreen = returnTo;
   openPopup("prefab/energy_pop_up", time);
@@ -140,7 +140,7 @@ bool openWinPanelIfWon() {
   return true;
 }
 
-Routine visitZombieShop(ObjectRef panel, std::string returnTo) {
+Routine visitZombieShop(ObjectRef panel, ShopRoute returnTo) {
   if (prefs::ZPReload.get() < 1) {
     co_await stepAsideForAlert(panel, returnTo);
     co_return;
@@ -155,7 +155,7 @@ Routine visitZombieShop(ObjectRef panel, std::string returnTo) {
   }
 }
 
-Routine stepAsideForAlert(ObjectRef panel, std::string returnTo) {
+Routine stepAsideForAlert(ObjectRef panel, ShopRoute returnTo) {
   constexpr float kSlide = 0.2f;
   moveTo(panel, {.x = kOffLeft}, linear(kSlide));
   co_await seconds(kSlide);

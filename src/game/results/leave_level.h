@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/common.h"
+#include "game/shops/shop_route.h"
 #include "game/ui/presenter.h"
 
 // The ways out of a level that the result panels, the pause menu and the quit prompt share. `panel` is the
@@ -26,10 +27,10 @@ Routine leaveToLabUnlock(ObjectRef panel);
 
 // Retry and Next: the power screen of the current level, or a refill when there is no energy. Level mode
 // stays on. `returnTo` tells the energy popups where the player came from.
-Routine leaveToPowerScreen(ObjectRef panel, std::string returnTo);
+Routine leaveToPowerScreen(ObjectRef panel, ShopRoute returnTo);
 
 // The free refill if it has never been offered, else the one for sale.
-void offerEnergyRefill(const std::string& returnTo, float time = kStacked);
+void offerEnergyRefill(ShopRoute returnTo, float time = kStacked);
 
 // A popup that gives the level up: a zombie still in flight can win it no more. The loss panel opens
 // kStacked later, once the popup has begun to slide out.
@@ -52,8 +53,8 @@ bool openWinPanelIfWon();
 
 // These two put the panel aside. What they open brings it back by `returnTo`, its
 // ShopDetails_Weapon::last_Screen. The zombie shop, or the note that it is still locked.
-Routine visitZombieShop(ObjectRef panel, std::string returnTo);
+Routine visitZombieShop(ObjectRef panel, ShopRoute returnTo);
 // That note, or the connection error, whichever `returnTo` stands for.
-Routine stepAsideForAlert(ObjectRef panel, std::string returnTo);
+Routine stepAsideForAlert(ObjectRef panel, ShopRoute returnTo);
 
 }  // namespace game

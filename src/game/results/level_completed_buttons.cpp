@@ -25,8 +25,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kReturnKey = "level_completed";
-constexpr std::string_view kShopReturnKey = "zombie_Completed";
+constexpr ShopRoute kReturnKey = ShopRoute::LevelCompleted;
+constexpr ShopRoute kShopReturnKey = ShopRoute::ZombieCompleted;
 // The runs of good wins that ask for a review.
 constexpr int kStarRunFrom = 15;
 constexpr int kStarRunLength = 4;  // wins before the one that asks
@@ -72,13 +72,13 @@ void s_level_completed::listenToButtons() {
   onButton("btn_shop", [this]() -> Routine {
     beforeButton();
     owner().audio()->stop();
-    co_await visitZombieShop(object(), std::string(kShopReturnKey));
+    co_await visitZombieShop(object(), kShopReturnKey);
   });
   // Hidden, but it must never keep the lock if it shows.
   onButton("btn_FB_Friend", [this]() -> Routine {
     beforeButton();
     if (!s_mainCamera::isInternetAvailable()) {
-      co_await stepAsideForAlert(object(), "FB_zombie_Completed");
+      co_await stepAsideForAlert(object(), ShopRoute::SocialZombieCompleted);
       co_return;
     }
     co_await seconds(0.5);
@@ -194,7 +194,7 @@ Routine s_level_completed::callLessGorePopUp() {
   openLessGoreHint();
 }
 
-Routine s_level_completed::defaultCase() { co_await leaveToPowerScreen(object(), std::string(kReturnKey)); }
+Routine s_level_completed::defaultCase() { co_await leaveToPowerScreen(object(), kReturnKey); }
 
 bool countWinIntoRuns(ReviewRuns runs, int level, int stars) {
   bool asks = false;

@@ -33,9 +33,9 @@ constexpr int kScoreSteps = 10;
 constexpr float kScoreStepTime = 0.17f;
 
 // The shop and its alert bring the panel back by these.
-constexpr std::string_view kShopReturn = "zombie_Failed";
-constexpr std::string_view kSocialAlertReturn = "FB_zombie_Failed";
-constexpr std::string_view kEnergyReturn = "level_failed";
+constexpr ShopRoute kShopReturn = ShopRoute::ZombieFailed;
+constexpr ShopRoute kSocialAlertReturn = ShopRoute::SocialZombieFailed;
+constexpr ShopRoute kEnergyReturn = ShopRoute::LevelFailed;
 
 bool isLastOfItsLab(int level) { return level == lastLevelOf(labOf(level)); }
 
@@ -94,7 +94,7 @@ Routine s_level_failed::openPanel() {
     co_return;
   }
 
-  if (scr_CannonMove::ZPUSED >= 0) prefs::ZombiePack.set(scr_CannonMove::ZPUSED);
+  if (scr_CannonMove::packInUse()) prefs::ZombiePack.set(scr_CannonMove::ZPUSED);
   loss_records::storeLabStars(level);
   loss_records::resetThreeStarGoal();
   scr_MC_Play::Pause_active = scr_MC_Play::kPaused;
@@ -171,7 +171,7 @@ Routine s_level_failed::retry() {
   clearLevel();
   co_await seconds(kFirstStep);
   // A retry keeps the run of losses.
-  co_await leaveToPowerScreen(object(), std::string(kEnergyReturn));
+  co_await leaveToPowerScreen(object(), kEnergyReturn);
 }
 
 Routine s_level_failed::home() {
@@ -187,7 +187,7 @@ Routine s_level_failed::next() {
   co_await seconds(0.2f);
   setCurrentLevel(currentLevel() + 1);
   if (std::exchange(episod_unlocked, false)) co_return co_await leaveToLabUnlock(object());
-  co_await leaveToPowerScreen(object(), std::string(kEnergyReturn));
+  co_await leaveToPowerScreen(object(), kEnergyReturn);
 }
 
 Routine s_level_failed::shop() {
@@ -199,7 +199,7 @@ Routine s_level_failed::shop() {
     co_await seconds(0.5);
     ++s_userCategory::record().very_interested;
   }
-  co_await visitZombieShop(object(), std::string(kShopReturn));
+  co_await visitZombieShop(object(), kShopReturn);
 }
 
 Routine s_level_failed::friends() {
@@ -209,7 +209,7 @@ Routine s_level_failed::friends() {
     h_FBLoadData::FB_lastScreen = "levelFailed";
     send(sceneObject("menu"), "FBLevelComplete");
   } else {
-    co_await stepAsideForAlert(object(), std::string(kSocialAlertReturn));
+    co_await stepAsideForAlert(object(), kSocialAlertReturn);
   }
 }
 

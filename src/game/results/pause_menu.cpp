@@ -131,7 +131,7 @@ Routine s_pause::restart() {
   endRunOnRestart();
   co_await seconds(0.5);
   refundUnbegunLevel();
-  co_await leaveToPowerScreen(object(), "level_failed");
+  co_await leaveToPowerScreen(object(), ShopRoute::LevelFailed);
   leaveLessonOverlay();
 }
 

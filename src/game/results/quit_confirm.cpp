@@ -68,7 +68,7 @@ Routine s_Quit_Confirm::restart() {
   clearLevel();
   co_await seconds(0.5);
   prefs::last_played_level.set(currentLevel());
-  co_await leaveToPowerScreen(object(), "level_completed");
+  co_await leaveToPowerScreen(object(), ShopRoute::LevelCompleted);
 }
 
 Routine s_Quit_Confirm::leave() {

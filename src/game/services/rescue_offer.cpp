@@ -111,8 +111,8 @@ Routine RescueOffer::payGems() {
   co_await seconds(kShopDelay);
   prefs::shopVisit_Type.set("defined");
   // A trade left behind by another screen must not be finished by this visit.
-  ShopDetails_Weapon::last_Screen.clear();
-  sendOptional(mainCamera(), "OutOfGems");
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
+  sendOptional(mainCamera(), "OutOfGems", kOpenOrdinary);
   shopOpened();
 }
 

@@ -14,8 +14,6 @@ namespace {
 constexpr const char* kClockRoutine = "CallTimer";
 constexpr float kPeriod = s_mainCamera::initialtimer;
 
-bool energyIsFull() { return s_mainCamera::energy >= s_mainCamera::FullEnergy; }
-
 void beginPeriod() {
   s_mainCamera::StartTime = kPeriod;
   s_mainCamera::ReadSavedTime();

@@ -52,9 +52,9 @@ s_touch_handler::s_touch_handler() {
   listen("unlockHalloween", &s_touch_handler::unlockHalloween);
   listen("continueGameplay", &s_touch_handler::continueGameplay);
   listen("onlevelComplete", &s_touch_handler::onlevelComplete);
-  listen("OutOfCoins", [this] { start(openShop(kOutOfCoinsPage)); });
-  listen("OutOfGems", [this] { start(openShop(kOutOfGemsPage)); });
-  listen("BuyPower", [this] { start(openShop(kGemsPage)); });
+  listen("OutOfCoins", &s_touch_handler::outOfCoins);
+  listen("OutOfGems", &s_touch_handler::outOfGems);
+  listen("BuyPower", [this] { start(openShop({kGemsPage})); });
 
   listen("GoogleServicesStuff", &s_touch_handler::GoogleServicesStuff);
   listen("callGPGSPopUp", &s_touch_handler::callGPGSPopUp);

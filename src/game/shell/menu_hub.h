@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct ShopOpening;
+
 // The menu hub: it presents popups, dispatches the menus' buttons and queues completed goals. Most of its
 // work is asked for by a message to the main camera; each topic has a menu_hub_*.cpp of its own.
 class s_touch_handler : public Behaviour, public PresenterState {
@@ -35,10 +37,14 @@ class s_touch_handler : public Behaviour, public PresenterState {
   void AddPowerValues(int unlockedPower);
 
   // Popups.
-  Routine OpenPopUps(ObjectRef popup);
-  Routine ClosePopUps(ObjectRef popup);
-  void OpenFbPopUp(ObjectRef screen);
-  Routine CloseFbPopUp(ObjectRef screen);
+  Routine OpenPopUps(Slide slide);
+  Routine ClosePopUps(Slide slide);
+  void OpenFbPopUp(Slide slide);
+  Routine CloseFbPopUp(Slide slide);
+  bool opensOrdinarily() const;
+  bool closesOrdinarily() const;
+  void slideIn(ObjectRef popup, float y) const;
+  void slideOut(ObjectRef popup) const;
 
   // Counters.
   Routine StartEnergyPlusAnimation(int oldValue, int newValue);
@@ -49,7 +55,10 @@ class s_touch_handler : public Behaviour, public PresenterState {
   void unlockHalloween();
   void continueGameplay();
   void onlevelComplete();
-  Routine openShop(int page);
+  Routine openShop(ShopOpening opening);
+  // The shop's page for a player who has run short, sliding in in `time`.
+  Routine outOfCoins(float time);
+  Routine outOfGems(float time);
 
   // The games service.
   void GoogleServicesStuff(int check);
@@ -65,6 +74,9 @@ class s_touch_handler : public Behaviour, public PresenterState {
   std::vector<int> goalToComplete_;  // slots, in order of arrival
   size_t goalsShown_ = 0;            // how many of them have had their banner
   bool hasStarted_ = false;
+  // The slide times of the latest open and close. Slides overlap, and each step of one reads them afresh.
+  float openTime_ = kOpenOrdinary;
+  float closeTime_ = kOpenOrdinary;
 };
 
 // Empty until the app hub has attached it.

@@ -18,6 +18,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/zombie_shop_alert.h"
 #include "game/social/social_handler.h"
@@ -44,23 +45,22 @@ Routine tapCounter(ObjectRef button) {
   s_menu_scroll::pop_up_Flag = true;
   shopContainer()->setActive(true);
   co_await seconds(0.5);
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   // Where the shop was opened from, which it records with a purchase.
   (page == kCoinsPage ? prefs::coinIAPLocation : prefs::gemsIAPLocation).set("Main Menu");
-  s_touch_handler::openPopupTime = kOpenOrdinary;
-  send(shopContainer(), "LoadCoinData", page);
+  send(shopContainer(), "LoadCoinData", ShopOpening{page});
 }
 
 Routine tapEnergy(ObjectRef button) {
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) {
+  if (energyIsFull()) {
     s_menu_scroll::do_click = 0;
     co_return;
   }
   s_menu_scroll::pop_up_Flag = true;
   press(button);
-  s_energy_pop_up::lastScreen = "MainScreen";
+  s_energy_pop_up::lastScreen = ShopRoute::MainScreen;
   if (s_mainCamera::energy == 0) {
-    if (!offerFreeRefill("mainScreen")) openPopup("prefab/energy_pop_up");
+    if (!offerFreeRefill(ShopRoute::MainScreen)) openPopup("prefab/energy_pop_up");
     co_return;
   }
   const ObjectRef offer = instantiate("prefab/WantMoreEnergy");
@@ -71,7 +71,7 @@ Routine tapEnergy(ObjectRef button) {
 Routine tapZombieShop(ObjectRef button) {
   if (prefs::ZPReload.get() < 1) {
     punchButton(button);
-    ShopDetails_Weapon::last_Screen.clear();
+    ShopDetails_Weapon::last_Screen = ShopRoute::None;
     openAlert<s_closeZombieShop>();
     co_return;
   }
@@ -81,7 +81,7 @@ Routine tapZombieShop(ObjectRef button) {
     send(shop, "offerCheck");
     openPopup(shop);
   }
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
 }
 
 Routine tapSettings(ObjectRef button) {
@@ -116,7 +116,7 @@ Routine tapPromotions(ObjectRef button) {
 Routine tapMoreGames(ObjectRef button) {
   press(button);
   co_await seconds(0.5);
-  s_energy_pop_up::lastScreen = "MainScreen";
+  s_energy_pop_up::lastScreen = ShopRoute::MainScreen;
   openPopup("prefab/MoreAppsVerification");
 }
 
@@ -186,14 +186,14 @@ Routine tapLevel(ObjectRef button, int slot) {
   co_await seconds(0.5);
 
   if (button->childAt(1)->sprite()->imageIndex() == kLockedSlotSprite) {
-    openAlert<s_episod_locked>(s_touch_handler::openPopupTime);
+    openAlert<s_episod_locked>(kOpenOrdinary);
     co_return;
   }
   setCurrentLevel(s_level_lock::level_end - kLevelsPerLab + slot);
-  if (s_mainCamera::energy < 1) {
-    s_energy_pop_up::lastScreen = "level_screen";
+  if (!canAfford(Currency::Energy, 1)) {
+    s_energy_pop_up::lastScreen = ShopRoute::LevelScreen;
     // Its confirmation goes on to the power screen of the level tapped.
-    if (!offerFreeRefill("level_screen")) openPopup("prefab/energy_pop_up");
+    if (!offerFreeRefill(ShopRoute::LevelScreen)) openPopup("prefab/energy_pop_up");
     co_return;
   }
   s_menu_scroll::do_click = 1;

@@ -1,4 +1,4 @@
-// The popup presenter. Opens and closes may overlap, so each step reads the shared slide time afresh.
+// The popup presenter. Opens and closes may overlap, so each step reads the latest slide time afresh.
 
 #include "game/menus/lab_map_scroll.h"
 #include "game/menus/screens.h"
@@ -19,26 +19,7 @@ constexpr float kViewCenterY = 0.15f;
 constexpr float kSheetFadeOut = 0.5f;
 constexpr float kSheetGone = 0.55f;
 
-bool opensOrdinarily() {
-  return s_touch_handler::openPopupTime == 0 || s_touch_handler::openPopupTime == kOpenOrdinary;
-}
-
-bool closesOrdinarily() {
-  return s_touch_handler::closePopupTime == 0 || s_touch_handler::closePopupTime == kCloseOrdinary;
-}
-
 bool soundIsOn() { return s_SettingScreen::sound_status == 1; }
-
-void slideIn(ObjectRef popup, float y) {
-  popup->setXY({kOffRight, y});
-  moveTo(popup, {.x = 0}, linear(std::max(0.0f, s_touch_handler::openPopupTime - 0.25f)));
-  mainCamera()->audio()->volume = 1;
-  playSound("PopupScreen");
-}
-
-void slideOut(ObjectRef popup) {
-  moveTo(popup, {.x = kOffLeft}, linear(std::max(0.0f, s_touch_handler::closePopupTime - 0.1f)));
-}
 
 void fadeSheetOut(ObjectRef sheet) {
   showSheet(sheet);
@@ -53,7 +34,24 @@ void parkOrDestroy(ObjectRef popup) {
 
 }  // namespace
 
-Routine s_touch_handler::OpenPopUps(ObjectRef popup) {
+bool s_touch_handler::opensOrdinarily() const { return openTime_ == 0 || openTime_ == kOpenOrdinary; }
+
+bool s_touch_handler::closesOrdinarily() const { return closeTime_ == 0 || closeTime_ == kCloseOrdinary; }
+
+void s_touch_handler::slideIn(ObjectRef popup, float y) const {
+  popup->setXY({kOffRight, y});
+  moveTo(popup, {.x = 0}, linear(std::max(0.0f, openTime_ - 0.25f)));
+  mainCamera()->audio()->volume = 1;
+  playSound("PopupScreen");
+}
+
+void s_touch_handler::slideOut(ObjectRef popup) const {
+  moveTo(popup, {.x = kOffLeft}, linear(std::max(0.0f, closeTime_ - 0.1f)));
+}
+
+Routine s_touch_handler::OpenPopUps(Slide slide) {
+  const ObjectRef popup = slide.popup;
+  openTime_ = slide.time;
   if (!inLevel()) s_menu_scroll::pop_up_Flag = true;
   slideIn(popup, 0);
   if (popup->name() == kPowerScreenName) s_levelPower::level_power_flag = true;
@@ -66,10 +64,12 @@ Routine s_touch_handler::OpenPopUps(ObjectRef popup) {
   co_await seconds(0.2);
 
   if (inLevel() && soundIsOn()) muteLevel();
-  openPopupTime = kOpenOrdinary;
+  openTime_ = kOpenOrdinary;
 }
 
-Routine s_touch_handler::ClosePopUps(ObjectRef popup) {
+Routine s_touch_handler::ClosePopUps(Slide slide) {
+  const ObjectRef popup = slide.popup;
+  closeTime_ = slide.time;
   slideOut(popup);
   if (!inLevel()) s_menu_scroll::pop_up_Flag = false;
 
@@ -90,11 +90,13 @@ Routine s_touch_handler::ClosePopUps(ObjectRef popup) {
   // A screen that was opened again meanwhile has slid back in from the right, and stays.
   const bool reopened = popup && popup->position().x > kOffLeft + 1;
   if (popup && !reopened) parkOrDestroy(popup);
-  if (inLevel() && closePopupTime == kCloseOrdinary && soundIsOn()) unmuteLevel();
-  closePopupTime = kCloseOrdinary;
+  if (inLevel() && closeTime_ == kCloseOrdinary && soundIsOn()) unmuteLevel();
+  closeTime_ = kCloseOrdinary;
 }
 
-void s_touch_handler::OpenFbPopUp(ObjectRef screen) {
+void s_touch_handler::OpenFbPopUp(Slide slide) {
+  const ObjectRef screen = slide.popup;
+  openTime_ = slide.time;
   slideIn(screen, kViewCenterY);
   allow_backPress = false;
   s_mainCamera::increase_count = 0;
@@ -106,7 +108,7 @@ void s_touch_handler::OpenFbPopUp(ObjectRef screen) {
     showSheet(socialBackdrop(), 1, kOpenOrdinary);
   }
   if (!inLevel()) suspendMusic();
-  openPopupTime = kOpenOrdinary;
+  openTime_ = kOpenOrdinary;
 
   const ObjectRef ownSheet = screen->findChild("FB_Black_bg");
   fadeTo(ownSheet, 0, {.time = 0});
@@ -114,7 +116,9 @@ void s_touch_handler::OpenFbPopUp(ObjectRef screen) {
 }
 
 // The screen stays where the slide leaves it.
-Routine s_touch_handler::CloseFbPopUp(ObjectRef screen) {
+Routine s_touch_handler::CloseFbPopUp(Slide slide) {
+  const ObjectRef screen = slide.popup;
+  closeTime_ = slide.time;
   fadeTo(screen->findChild("FB_Black_bg"), 0, {.time = 0.3f});
   slideOut(screen);
   s_mainCamera::increase_count = 1;
@@ -129,7 +133,7 @@ Routine s_touch_handler::CloseFbPopUp(ObjectRef screen) {
 
   if (!inLevel()) resumeMusic();
   allow_backPress = true;
-  closePopupTime = kCloseOrdinary;
+  closeTime_ = kCloseOrdinary;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shops/coin_shop.h"
 #include "game/social/social_facade.h"
 #include "game/social/social_handler.h"
 
@@ -43,16 +44,20 @@ void s_touch_handler::continueGameplay() {
 void s_touch_handler::onlevelComplete() {
   hideLevelHud();
   showLabMap();
-  closePopupTime = kCloseOrdinary;
+  closeTime_ = kCloseOrdinary;
 }
 
-Routine s_touch_handler::openShop(int page) {
+Routine s_touch_handler::openShop(ShopOpening opening) {
   shopContainer()->setActive(true);
   s_menu_scroll::pop_up_Flag = true;
   co_await seconds(0.5);
   // A shop page that closed meanwhile has switched it off.
   shopContainer()->setActive(true);
-  send(shopContainer(), "LoadCoinData", page);
+  send(shopContainer(), "LoadCoinData", opening);
 }
+
+Routine s_touch_handler::outOfCoins(float time) { return openShop({kOutOfCoinsPage, time}); }
+
+Routine s_touch_handler::outOfGems(float time) { return openShop({kOutOfGemsPage, time}); }
 
 }  // namespace game

@@ -57,8 +57,8 @@ void s_touch_handler::GoogleServicesStuff(int check) {
   if (signedIn) relabelSignInButtons();
   if (find("SettingScreen(Clone)")) s_menu_scroll::pop_up_Flag = true;
 
-  if (ShopDetails_Weapon::last_Screen == "GoogleSignInGP") {
-    ShopDetails_Weapon::last_Screen.clear();
+  if (ShopDetails_Weapon::last_Screen == ShopRoute::GamesSignIn) {
+    ShopDetails_Weapon::last_Screen = ShopRoute::None;
     if (signedIn) payRewardOnce();
     sendOptional(find("SocialConnect(Clone)"), "onNoClick");
   } else if (signedIn && prefs::ActualGPGSSignIn.get() == 1) {
@@ -83,7 +83,6 @@ void s_touch_handler::onindicatorClose() { hideLoading(); }
 void s_touch_handler::showSignInNote(std::string unit) {
   hideLoading();
   createAlert<s_notEnoughNote>()->unit = std::move(unit);  // it slides itself in
-  openPopupTime = kOpenOrdinary;
   s_menu_scroll::block();
 }
 

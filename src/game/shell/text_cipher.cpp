@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "platform/device.h"
+#include "platform/shared_library.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,26 @@ int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
 
 std::size_t paddingOf(std::string_view text) { return text.ends_with("==") ? 2 : text.ends_with('='); }
 
+// Only the backups and enciphered tables need it, so it is opened when first used.
+struct Crypto {
+  platform::SharedLibrary library{"libcrypto.so.3"};
+  decltype(&EVP_EncodeBlock) encodeBlock = library.function<decltype(EVP_EncodeBlock)>("EVP_EncodeBlock");
+  decltype(&EVP_DecodeBlock) decodeBlock = library.function<decltype(EVP_DecodeBlock)>("EVP_DecodeBlock");
+  decltype(&EVP_CIPHER_CTX_new) newContext =
+      library.function<decltype(EVP_CIPHER_CTX_new)>("EVP_CIPHER_CTX_new");
+  decltype(&EVP_CIPHER_CTX_free) freeContext =
+      library.function<decltype(EVP_CIPHER_CTX_free)>("EVP_CIPHER_CTX_free");
+  decltype(&EVP_aes_256_ecb) aes256Ecb = library.function<decltype(EVP_aes_256_ecb)>("EVP_aes_256_ecb");
+  decltype(&EVP_CipherInit) init = library.function<decltype(EVP_CipherInit)>("EVP_CipherInit");
+  decltype(&EVP_CipherUpdate) update = library.function<decltype(EVP_CipherUpdate)>("EVP_CipherUpdate");
+  decltype(&EVP_CipherFinal) finish = library.function<decltype(EVP_CipherFinal)>("EVP_CipherFinal");
+};
+
+const Crypto& crypto() {
+  static const Crypto opened;
+  return opened;
+}
+
 // OpenSSL's decoder is too lenient to tell.
 bool isBase64(std::string_view text) {
   const std::string_view digits = text.substr(0, text.size() - paddingOf(text));
@@ -31,13 +52,13 @@ bool isBase64(std::string_view text) {
 
 std::string toBase64(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(bufferOf(text), bytesOf(bytes), lengthOf(bytes)));
+  text.resize(crypto().encodeBlock(bufferOf(text), bytesOf(bytes), lengthOf(bytes)));
   return text;
 }
 
 std::string fromBase64(std::string_view text) {
   std::string bytes(text.size() / 4 * 3, '\0');
-  EVP_DecodeBlock(bufferOf(bytes), bytesOf(text), lengthOf(text));
+  crypto().decodeBlock(bufferOf(bytes), bytesOf(text), lengthOf(text));
   bytes.resize(bytes.size() - paddingOf(text));
   return bytes;
 }
@@ -46,16 +67,17 @@ std::string runCipher(std::string_view input, Direction direction) {
   const std::string& key = platform::device().settings().cipherKey;
   if (key.size() != kKeyLength) throw engine::Error("the cipher-key must have {} digits", kKeyLength);
 
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                               EVP_CIPHER_CTX_free);
+  const Crypto& library = crypto();
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(library.freeContext)> cipher(library.newContext(),
+                                                                              library.freeContext);
   std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
   int body = 0;
   int tail = 0;
   const bool done =
       cipher &&
-      EVP_CipherInit(cipher.get(), EVP_aes_256_ecb(), bytesOf(key), nullptr, static_cast<int>(direction)) &&
-      EVP_CipherUpdate(cipher.get(), bufferOf(output), &body, bytesOf(input), lengthOf(input)) &&
-      EVP_CipherFinal(cipher.get(), bufferOf(output) + body, &tail);
+      library.init(cipher.get(), library.aes256Ecb(), bytesOf(key), nullptr, static_cast<int>(direction)) &&
+      library.update(cipher.get(), bufferOf(output), &body, bytesOf(input), lengthOf(input)) &&
+      library.finish(cipher.get(), bufferOf(output) + body, &tail);
   if (!done) throw engine::Error("the text does not fit the cipher-key");
   output.resize(body + tail);
   return output;

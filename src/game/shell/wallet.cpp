@@ -35,10 +35,12 @@ void changeBalance(Currency currency, int amount) {
   refreshCounters();
 }
 
+bool energyIsFull() { return s_mainCamera::energy >= s_mainCamera::FullEnergy; }
+
 void fillEnergy() { changeBalance(Currency::Energy, s_mainCamera::FullEnergy); }
 
 void giveBackEnergyPoint() {
-  if (s_mainCamera::energy >= s_mainCamera::FullEnergy) return;
+  if (energyIsFull()) return;
   changeBalance(Currency::Energy, 1);
   if (s_mainCamera::energy == s_mainCamera::FullEnergy) s_mainCamera::ReadSavedTime();
 }

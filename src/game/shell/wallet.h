@@ -16,6 +16,8 @@ void changeBalance(Currency currency, int amount);
 void earn(Currency currency, int amount);
 void spend(Currency currency, int amount);
 
+// The energy bar has no room left.
+bool energyIsFull();
 // Energy to full, as every refill gives it.
 void fillEnergy();
 // A point back for a win, when the bar has room. The refill clock's stamp moves to the moment the bar fills.

@@ -98,7 +98,8 @@ ObjectRef openRescueOffer() {
   return {};
 }
 
-void ShopDetails_Weapon::LoadCoinData(int inAppValue) {
+void ShopDetails_Weapon::LoadCoinData(ShopOpening opening) {
+  const int inAppValue = opening.page;
   allow_click = true;
   if (openPage()) return;
   const bool gems = inAppValue == kGemsPage || inAppValue == kOutOfGemsPage;
@@ -111,14 +112,14 @@ void ShopDetails_Weapon::LoadCoinData(int inAppValue) {
   page->setActiveWithDescendants(true);
   page->setParent(object());
   prefs::shopVisitedCount.add(1);
-  start(prepare(page), "prepare");
+  start(prepare(page, opening.time), "prepare");
 }
 
-Routine ShopDetails_Weapon::prepare(ObjectRef screen) {
+Routine ShopDetails_Weapon::prepare(ObjectRef screen, float time) {
   const Page& page = pageOf(onGemsPage());
   packsShown_ = false;
   recordShopVisit(page.screen);
-  openPopup(screen, s_touch_handler::openPopupTime);
+  openPopup(screen, time);
   setAmount(screen->child(page.balance), balanceOf(page.currency));
   screen->child("mainContainer/videoContainer/btn-disablevideo")->setActive(false);
   screen->child(page.icon)->setActive(false);

@@ -5,12 +5,19 @@
 #include "game/common.h"
 #include "game/services/video_offer.h"
 #include "game/shops/catalogue.h"
+#include "game/shops/shop_route.h"
 #include "game/ui/popup.h"
 
 namespace game {
 
-// What "LoadCoinData" takes. The last two are for a player who has run short.
+// The shop's pages. The last two are for a player who has run short.
 enum ShopPage { kCoinsPage = 1, kGemsPage = 2, kOutOfCoinsPage = 3, kOutOfGemsPage = 4 };
+
+// What "LoadCoinData" takes: the page, and the time it slides in in.
+struct ShopOpening {
+  int page;
+  float time = kOpenOrdinary;
+};
 
 // The coins-and-gems shop, on "otherScreen/inapp", which holds the open page as its only child. A pack that
 // is tapped is credited at once, and the success popup then finishes the trade that sent the player here;
@@ -20,7 +27,7 @@ enum ShopPage { kCoinsPage = 1, kGemsPage = 2, kOutOfCoinsPage = 3, kOutOfGemsPa
 // bonus, and hands the shop object back to this one after its way back.
 class ShopDetails_Weapon : public Popup {
  public:
-  static inline std::string last_Screen;         // where a shop returns to, and the trade it finishes there
+  static inline ShopRoute last_Screen{};         // where a shop returns to, and the trade it finishes there
   static inline std::string last_Screen_energy;  // "coins" or "gems": what an interrupted refill is paid in
   static inline bool XMlDownloaded = false;      // a copy of the catalogue was fetched in this run
   static inline bool purchaseFailed = false;
@@ -28,7 +35,7 @@ class ShopDetails_Weapon : public Popup {
   ShopDetails_Weapon();
   void onDisable() override;
 
-  void LoadCoinData(int inAppValue);
+  void LoadCoinData(ShopOpening opening);
   // Credits the pack with that product id, and announces it.
   void OnPurchaseCompleted(const std::string& InApp_ProductId);
 
@@ -45,7 +52,7 @@ class ShopDetails_Weapon : public Popup {
   bool onGemsPage() const { return isPressGems; }
 
  private:
-  Routine prepare(ObjectRef screen);
+  Routine prepare(ObjectRef screen, float time);
   Routine tapPack(ObjectRef buy);
   Routine tapVideo(ObjectRef button);
   void payVideoBonus();

@@ -11,7 +11,7 @@ class ShopDetails_discount : public ShopDetails_Weapon {
  public:
   static constexpr int totalinapp = 6;  // the packs of a page, from which offer ids count
 
-  void loadShopScreen(int inAppValue, const std::string& /*offer*/) { LoadCoinData(inAppValue); }
+  void loadShopScreen(int inAppValue, const std::string& /*offer*/) { LoadCoinData({inAppValue}); }
 
  protected:
   void applyTerms(CataloguePack& pack) const override;

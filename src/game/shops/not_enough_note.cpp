@@ -131,7 +131,7 @@ Routine s_notEnoughNote::closeNote() {
   slideOut();
   if (duringLevel()) {
     // As the shop's way back with no target would: the level goes on, or is lost if it was meanwhile.
-    ShopDetails_Weapon::last_Screen.clear();
+    ShopDetails_Weapon::last_Screen = ShopRoute::None;
     closePopup(object(), kCloseOrdinary);
     if (scr_MC_Play::levelLost()) {
       instantiate("prefab/level_failed");
@@ -168,16 +168,14 @@ Routine s_notEnoughNote::buyMore() {
   const bool coins = unit == "Coins";
   if (duringLevel()) {
     shopContainer()->setActive(true);
-    ShopDetails_Weapon::last_Screen.clear();
-    s_touch_handler::openPopupTime = kOpenOrdinary;
-    send(shopContainer(), "LoadCoinData", coins ? kCoinsPage : kGemsPage);
+    ShopDetails_Weapon::last_Screen = ShopRoute::None;
+    send(shopContainer(), "LoadCoinData", ShopOpening{coins ? kCoinsPage : kGemsPage});
     co_await seconds(0.5f + kBeforeRemoval);
   } else {
-    ShopDetails_Weapon::last_Screen = std::string(kPowerScreenName);
+    ShopDetails_Weapon::last_Screen = ShopRoute::PowerScreen;
     moveTo(powerScreen(), {.x = kOffLeft},
            {.time = kAfterSlide, .ease = Ease::Linear, .name = "power_slide"});
-    s_touch_handler::openPopupTime = kStacked;
-    send(mainCamera(), coins ? "OutOfCoins" : "OutOfGems");
+    send(mainCamera(), coins ? "OutOfCoins" : "OutOfGems", kStacked);
     co_await seconds(kAfterSlide + kBeforeRemoval);
   }
   FB_Black->setActive(false);

@@ -337,14 +337,14 @@ void s_newOffers::setWeeklyOffer(int inappValue, const std::string& offer) {
 void s_newOffers::setClickedOffer(const std::string& callingScreen, const std::string& offer_discount) {
   if (callingScreen == "Zombies") return openDiscountedZombieShop(offer_discount);
   if (callingScreen == "level-Failed-CoinGems") {
-    shopWith<ShopDetails_Weapon>()->LoadCoinData(kOutOfGemsPage);
+    shopWith<ShopDetails_Weapon>()->LoadCoinData({kOutOfGemsPage});
     slideLossPanelAway(0.2f, Ease::Linear);
     return sendOptional(find("level_failed(Clone)"), "setBoolFalse");
   }
   if (callingScreen == "level-Failed-Zombies") {
     if (!find("level_failed(Clone)")) return;
     slideLossPanelAway(kStacked, Ease::InBack);
-    ShopDetails_Weapon::last_Screen = "zombie_Failed";
+    ShopDetails_Weapon::last_Screen = ShopRoute::ZombieFailed;
     if (const ObjectRef shop = instantiate("prefab/zombie_shop")) {
       send(shop, "offerCheck");
       openPopup(shop);

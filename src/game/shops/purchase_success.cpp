@@ -161,42 +161,43 @@ Routine backToMenus(ObjectRef popup) {
 enum class Mode { Any, Level, Menus };
 
 struct Completion {
-  std::string_view target;
+  ShopRoute target;
   Mode mode;
   Routine (*finish)(ObjectRef popup);
 };
 
 constexpr Completion kCompletions[] = {
-    {"power_screen", Mode::Any, toPowerScreen},
-    {"power_screen_Energy", Mode::Any, refillForPowerScreen},
-    {"goalScreen", Mode::Any, refillForGoals},
-    {"zombie_Completed", Mode::Any, toWinPanel},
-    {"zombie_Failed", Mode::Any, toLossPanel},
-    {"dailySpin", Mode::Any, buySpins},
-    {"getMoreZombies", Mode::Any, toGetMoreZombies},
-    {"LabUnlockInapp", Mode::Any, unlockLabForGems},
-    {"EpisodInApp", Mode::Any, unlockLabByPass},
-    {"halloweenUnlock", Mode::Any, unlockSeasonalLab},
-    {"halloweenLevelComplete", Mode::Any, unlockSeasonalLab},
-    {"active_gameplay", Mode::Any, packForLevel},
-    {"", Mode::Level, backToLevel},
-    {"level_completed", Mode::Level, refillForNextLevel},
-    {"level_failed", Mode::Level, refillForNextLevel},
-    {"MainScreen", Mode::Menus, refillOverMenus},
-    {"level_screen", Mode::Menus, refillForChosenLevel},
-    {"", Mode::Menus, backToMenus},
+    {ShopRoute::PowerScreen, Mode::Any, toPowerScreen},
+    {ShopRoute::PowerScreenEnergy, Mode::Any, refillForPowerScreen},
+    {ShopRoute::GoalScreen, Mode::Any, refillForGoals},
+    {ShopRoute::ZombieCompleted, Mode::Any, toWinPanel},
+    {ShopRoute::ZombieFailed, Mode::Any, toLossPanel},
+    {ShopRoute::DailySpin, Mode::Any, buySpins},
+    {ShopRoute::GetMoreZombies, Mode::Any, toGetMoreZombies},
+    {ShopRoute::LabUnlockInApp, Mode::Any, unlockLabForGems},
+    {ShopRoute::LabPassInApp, Mode::Any, unlockLabByPass},
+    {ShopRoute::SeasonalUnlock, Mode::Any, unlockSeasonalLab},
+    {ShopRoute::SeasonalLevelComplete, Mode::Any, unlockSeasonalLab},
+    {ShopRoute::ActiveGameplay, Mode::Any, packForLevel},
+    {ShopRoute::None, Mode::Level, backToLevel},
+    {ShopRoute::LevelCompleted, Mode::Level, refillForNextLevel},
+    {ShopRoute::LevelFailed, Mode::Level, refillForNextLevel},
+    {ShopRoute::MainScreen, Mode::Menus, refillOverMenus},
+    {ShopRoute::LevelScreen, Mode::Menus, refillForChosenLevel},
+    {ShopRoute::None, Mode::Menus, backToMenus},
 };
 
 // A target with no row in this mode finishes as an empty one would.
-const Completion& completionFor(std::string_view target) {
+const Completion& completionFor(ShopRoute target) {
   const Mode mode = inLevel() ? Mode::Level : Mode::Menus;
-  const auto fits = [&](const Completion& row, std::string_view wanted) {
+  const auto fits = [&](const Completion& row, ShopRoute wanted) {
     return row.target == wanted && (row.mode == Mode::Any || row.mode == mode);
   };
   const auto row =
       std::ranges::find_if(kCompletions, [&](const Completion& each) { return fits(each, target); });
   if (row != std::end(kCompletions)) return *row;
-  return *std::ranges::find_if(kCompletions, [&](const Completion& each) { return fits(each, ""); });
+  return *std::ranges::find_if(kCompletions,
+                               [&](const Completion& each) { return fits(each, ShopRoute::None); });
 }
 
 }  // namespace
@@ -211,7 +212,7 @@ s_congratulations::s_congratulations() {
 void s_congratulations::onStart() { start(opening()); }
 
 Routine s_congratulations::opening() {
-  s_energy_pop_up::lastScreen.clear();
+  s_energy_pop_up::lastScreen = ShopRoute::None;
   if (shopContainer()->active() && shopContainer()->childCount() > 0) {
     closePopup(shopContainer()->childAt(0), kStacked);
   }
@@ -222,7 +223,7 @@ Routine s_congratulations::opening() {
           : fmt::format("You Have successfully Purchased\n{} {}.", withSeparators(unit_value), unit);
   show("Congratulations!", message);
   child("btn_ok")->sprite()->show("buy-btn");
-  if (ShopDetails_Weapon::last_Screen == "getMoreZombies") {
+  if (ShopDetails_Weapon::last_Screen == ShopRoute::GetMoreZombies) {
     const ObjectRef dimming = sceneObject("otherScreen/FB_Black");
     dimming->setLocalPosition({0, 0, kDimmedBehind});
     showSheet(dimming);
@@ -235,9 +236,8 @@ Routine s_congratulations::complete() {
   accepted_ = true;
   allow_click = false;
   co_await seconds(kAnswerDelay);
-  const Completion& row = unit == "Lab" ? *std::ranges::find(kCompletions, "EpisodInApp", &Completion::target)
-                                        : completionFor(ShopDetails_Weapon::last_Screen);
-  ShopDetails_Weapon::last_Screen.clear();
+  const ShopRoute target = std::exchange(ShopDetails_Weapon::last_Screen, ShopRoute::None);
+  const Completion& row = completionFor(unit == "Lab" ? ShopRoute::LabPassInApp : target);
   co_await row.finish(object());
 }
 

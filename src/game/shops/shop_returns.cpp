@@ -1,6 +1,7 @@
 #include "game/shops/shop_returns.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/menus/lab_map.h"
 #include "game/menus/lab_map_scroll.h"
@@ -100,7 +101,7 @@ Routine toGetMoreZombies(ObjectRef leaving) {
 }
 
 Routine toLossPanelInPlace(ObjectRef leaving) {
-  closeIfThere(leaving, s_touch_handler::closePopupTime);
+  closeIfThere(leaving, kCloseOrdinary);
   if (const ObjectRef panel = find("level_failed(Clone)")) {
     moveTo(panel, {.x = 0}, {.time = kStacked, .ease = Ease::InBack});
     send(panel, "setBool");
@@ -109,21 +110,25 @@ Routine toLossPanelInPlace(ObjectRef leaving) {
 }
 
 struct PanelRoute {
-  std::string_view target;
+  ShopRoute target;
   Routine (*go)(ObjectRef leaving);
 };
 
 constexpr PanelRoute kPanelRoutes[] = {
-    {"zombie_Completed", returnToWinPanel},       {"FB_zombie_Completed", returnToWinPanel},
-    {"zombie_Failed", returnToLossPanel},         {"FB_zombie_Failed", returnToLossPanel},
-    {"allLevelCompleted", toAllLevelsComplete},   {"getMoreZombies", toGetMoreZombies},
-    {"level-Failed-Zombies", toLossPanelInPlace}, {"level-Failed-CoinGems", toLossPanelInPlace},
+    {ShopRoute::ZombieCompleted, returnToWinPanel},
+    {ShopRoute::SocialZombieCompleted, returnToWinPanel},
+    {ShopRoute::ZombieFailed, returnToLossPanel},
+    {ShopRoute::SocialZombieFailed, returnToLossPanel},
+    {ShopRoute::AllLevelsCompleted, toAllLevelsComplete},
+    {ShopRoute::GetMoreZombies, toGetMoreZombies},
+    {ShopRoute::LevelFailedZombies, toLossPanelInPlace},
+    {ShopRoute::LevelFailedCoinGems, toLossPanelInPlace},
 };
 
 }  // namespace
 
 Routine returnInLevel(ObjectRef leaving) {
-  const std::string target = std::exchange(ShopDetails_Weapon::last_Screen, "");
+  const ShopRoute target = std::exchange(ShopDetails_Weapon::last_Screen, ShopRoute::None);
   const auto route = std::ranges::find(kPanelRoutes, target, &PanelRoute::target);
   if (route == std::end(kPanelRoutes)) {
     co_await returnToLevel(leaving);

@@ -1,7 +1,7 @@
 // The way back from the coins-and-gems shop, or from an alert over it, to the screen that sent the player:
 // one route for each value of ShopDetails_Weapon::last_Screen, which every route empties.
 
-#include <algorithm>
+#include <utility>
 
 #include "game/energy_goals/energy_popup.h"
 #include "game/menus/lab_map.h"
@@ -13,6 +13,7 @@
 #include "game/shell/labs.h"
 #include "game/shell/menu_hub.h"
 #include "game/shell/prefs.h"
+#include "game/shell/wallet.h"
 #include "game/shops/coin_shop.h"
 #include "game/shops/shop_returns.h"
 
@@ -37,7 +38,7 @@ Routine byPlayMode(ObjectRef go) {
 Routine toWantMoreEnergy(ObjectRef go) {
   closeIfThere(go, kStacked);
   co_await seconds(kStacked);
-  s_energy_pop_up::lastScreen = "power_screen_Energy";
+  s_energy_pop_up::lastScreen = ShopRoute::PowerScreenEnergy;
   openPopup("prefab/WantMoreEnergy", kStacked);
 }
 
@@ -45,12 +46,12 @@ Routine toWantMoreEnergy(ObjectRef go) {
 Routine toEnergyOffer(ObjectRef go) {
   closeIfThere(go, kStacked);
   co_await seconds(kStacked);
-  s_energy_pop_up::lastScreen = "MainScreen";
-  if (s_mainCamera::energy <= 0) {
+  s_energy_pop_up::lastScreen = ShopRoute::MainScreen;
+  if (!canAfford(Currency::Energy, 1)) {
     // The popup handed over to be closed is still sliding out.
     const ObjectRef open = find("energy_pop_up(Clone)");
     if (!open || open == go) openPopup("prefab/energy_pop_up", kOpenOrdinary);
-  } else if (s_mainCamera::energy < s_mainCamera::FullEnergy) {
+  } else if (!energyIsFull()) {
     openPopup("prefab/WantMoreEnergy", kStacked);
   } else if (labMapScreen()->active() || levelGridScreen()->active()) {
     s_menu_scroll::release();
@@ -114,48 +115,44 @@ Routine toSeasonalPrompt(ObjectRef go) {
 }
 
 struct Route {
-  std::string_view target;
+  ShopRoute route;
   Routine (*go)(ObjectRef go);
 };
 
 constexpr Route kRoutes[] = {
-    {"", byPlayMode},
-    {"power_screen", returnToPowerScreen},
-    {"power_screen_Energy", toWantMoreEnergy},
-    {"MainScreen", toEnergyOffer},
-    {"level_screen", toLevelGrid},
-    {"level_completed", toLabMapAfterLevel},
-    {"level_failed", toLabMapAfterLevel},
-    {"zombie_Completed", returnToWinPanel},
-    {"zombie_Failed", returnToLossPanel},
-    {"dailySpin", toPrizeWheel},
-    {"goal_click", toGoals},
-    {"goalScreen", toGoals},
-    {"LabUnlockInapp", toLabMap},
-    {"EpisodInApp", toLabMap},  // the lab pass
-    {"labPassConnectionError", toLabPass},
-    {"halloweenUnlock", toSeasonalPrompt},
-    {"halloweenLevelComplete", toSeasonalPrompt},
+    {ShopRoute::None, byPlayMode},
+    {ShopRoute::PowerScreen, returnToPowerScreen},
+    {ShopRoute::PowerScreenEnergy, toWantMoreEnergy},
+    {ShopRoute::MainScreen, toEnergyOffer},
+    {ShopRoute::LevelScreen, toLevelGrid},
+    {ShopRoute::LevelCompleted, toLabMapAfterLevel},
+    {ShopRoute::LevelFailed, toLabMapAfterLevel},
+    {ShopRoute::ZombieCompleted, returnToWinPanel},
+    {ShopRoute::ZombieFailed, returnToLossPanel},
+    {ShopRoute::DailySpin, toPrizeWheel},
+    {ShopRoute::GoalClick, toGoals},
+    {ShopRoute::GoalScreen, toGoals},
+    {ShopRoute::LabUnlockInApp, toLabMap},
+    {ShopRoute::LabPassInApp, toLabMap},
+    {ShopRoute::LabPassConnectionError, toLabPass},
+    {ShopRoute::SeasonalUnlock, toSeasonalPrompt},
+    {ShopRoute::SeasonalLevelComplete, toSeasonalPrompt},
     // Written for the zombie shop, the sign-in and the cross-promotion, whose own ways back come first; a
     // coin shop opened over them goes back by the play mode.
-    {"active_gameplay", byPlayMode},
-    {"getMoreZombies", byPlayMode},
-    {"FB_zombie_Completed", byPlayMode},
-    {"FB_zombie_Failed", byPlayMode},
-    {"allLevelCompleted", byPlayMode},
-    {"level-Failed-Zombies", byPlayMode},
-    {"level-Failed-CoinGems", byPlayMode},
-    {"GoogleSignInGP", byPlayMode},
-    {"MoreAppsVerification", byPlayMode},
+    {ShopRoute::ActiveGameplay, byPlayMode},
+    {ShopRoute::GetMoreZombies, byPlayMode},
+    {ShopRoute::SocialZombieCompleted, byPlayMode},
+    {ShopRoute::SocialZombieFailed, byPlayMode},
+    {ShopRoute::AllLevelsCompleted, byPlayMode},
+    {ShopRoute::LevelFailedZombies, byPlayMode},
+    {ShopRoute::LevelFailedCoinGems, byPlayMode},
+    {ShopRoute::GamesSignIn, byPlayMode},
+    {ShopRoute::CrossPromotion, byPlayMode},
 };
 
-// An unknown target is a fault, logged; the player is still taken back by the play mode.
-const Route& routeFor(std::string_view target) {
-  const auto route = std::ranges::find(kRoutes, target, &Route::target);
-  if (route != std::end(kRoutes)) return *route;
-  logError(fmt::format("the shop has no way back to \"{}\"", target));
-  return kRoutes[0];
-}
+static_assert(coversEveryRoute(kRoutes));
+
+const Route& routeFor(ShopRoute route) { return kRoutes[static_cast<std::size_t>(route)]; }
 
 }  // namespace
 
@@ -172,8 +169,7 @@ Routine ShopDetails_Weapon::OnBackPress(ObjectRef go) {
   sendOptional(mainCamera(), "resetPowerValues");
   s_levelPower::markLeft();
   s_menu::episod_no = labOf(currentLevel());
-  const Route& route = routeFor(last_Screen);
-  last_Screen.clear();
+  const Route& route = routeFor(std::exchange(last_Screen, ShopRoute::None));
   co_await route.go(go);
   afterReturn();
 }

@@ -74,7 +74,7 @@ Routine s_getmoreZombies::getZombies() {
     moveNearer(alert->object());
     openPopup(alert->object(), kStacked);
   }
-  ShopDetails_Weapon::last_Screen = "getMoreZombies";
+  ShopDetails_Weapon::last_Screen = ShopRoute::GetMoreZombies;
   co_return;
 }
 

@@ -117,8 +117,7 @@ Routine s_zombieShop::buy(int slot, int zombies) {
   if (!s_mainCamera::isInternetAvailable()) {
     closePopup(object(), kStacked);
     // It returns by the shop's own last_Screen.
-    if (const auto alert = createAlert<s_closeZombieShop>())
-      openPopup(alert->object(), s_touch_handler::openPopupTime);
+    if (const auto alert = createAlert<s_closeZombieShop>()) openPopup(alert->object(), kOpenOrdinary);
     co_return;
   }
   const InAppDetail* detail = packInSlot(mListInAppZombiesDetail, slot);

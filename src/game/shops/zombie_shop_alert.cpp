@@ -15,9 +15,9 @@ namespace {
 constexpr float kShowDelay = 0.3f;
 
 bool isConnectionError() {
-  const std::string& target = ShopDetails_Weapon::last_Screen;
-  return target == "allLevelCompleted" || prefs::ZPReload.get() > 0 || target == "FB_zombie_Completed" ||
-         target == "FB_zombie_Failed";
+  const ShopRoute target = ShopDetails_Weapon::last_Screen;
+  return target == ShopRoute::AllLevelsCompleted || prefs::ZPReload.get() > 0 ||
+         target == ShopRoute::SocialZombieCompleted || target == ShopRoute::SocialZombieFailed;
 }
 
 }  // namespace

@@ -109,8 +109,7 @@ void h_FBLoadData::openBragScreen(std::string_view templatePath, std::string_vie
   FBDetails = instantiate(templatePath);
   FBDetails->setName(std::string(name));
   FBDetails->setPosition({0, 0, kScreenZ});
-  s_touch_handler::openPopupTime = kBragOpenTime;
-  send(mainCamera(), "OpenFbPopUp", FBDetails);
+  openSocialScreen(FBDetails, kBragOpenTime);
 }
 
 void h_FBLoadData::Facebook_AllBrag_Friend() {
@@ -272,8 +271,7 @@ void h_FBLoadData::Facebook_LevelCom_highScore(int star) {
   const ObjectRef prompt = instantiate("prefab/authorizePopUp");
   prompt->add<s_authorize_popup>();
   prompt->setLocalZ(kPromptZ);
-  s_touch_handler::openPopupTime = kStacked;
-  send(mainCamera(), "OpenPopUps", prompt);
+  openPopup(prompt, kStacked);
 }
 
 void h_FBLoadData::Facebook_PostHighScore(int star) {

@@ -105,7 +105,6 @@ void LabUnlock_getFreeGems::layOut() {
 }
 
 void LabUnlock_getFreeGems::offerWall() {
-  s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
   if (!s_mainCamera::isInternetAvailable()) return CallconnectionError(object());
   sendOptional(mainCamera(), "Launch_SponsorPay_OfferWall");
   // No offer wall answers that, so the tap is answered here.
@@ -114,7 +113,6 @@ void LabUnlock_getFreeGems::offerWall() {
 }
 
 void LabUnlock_getFreeGems::shareOrLogIn() {
-  s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
   allow_click = true;
   if (!s_mainCamera::isInternetAvailable()) return CallconnectionError(object());
   if (markedLoggedIn()) {
@@ -127,7 +125,6 @@ void LabUnlock_getFreeGems::shareOrLogIn() {
 }
 
 void LabUnlock_getFreeGems::invite() {
-  s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
   if (!s_mainCamera::isInternetAvailable()) return CallconnectionError(object());
   const std::string sender = fbModule::meName == "0" ? "I Have" : fbModule::meName + " Has";
   fbModule::inviteFriendsTitle = sender + " Invited You To Play GS!";
@@ -139,8 +136,7 @@ void LabUnlock_getFreeGems::invite() {
 
 Routine LabUnlock_getFreeGems::CloseThisPopup() {
   allow_click = false;
-  s_touch_handler::openPopupTime = kCloseOrdinary;
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
   openPopup("prefab/labPass_pop_up_New", kCloseOrdinary);

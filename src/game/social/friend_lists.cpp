@@ -25,6 +25,7 @@ constexpr std::string_view kRowPrefix = "FB_SendContainer_";
 constexpr const char* kNoFriends = "Invite Your Friends To Play & Compete In Grimsprawl!";
 constexpr const char* kLoadingText = "Loading......";
 constexpr float kScreenZ = -7;
+constexpr float kListOpenTime = 0.5f;
 constexpr float kRowZ = -7.5f;
 constexpr float kHeadingZ = -7.52f;
 constexpr float kPitch = 1.7f;
@@ -293,12 +294,11 @@ ObjectRef h_FBLoadData::openListScreen(std::string_view name, const std::string&
 }
 
 Routine h_FBLoadData::Display_FBContainer(std::string FBDetailsName) {
-  s_touch_handler::openPopupTime = 0.5f;
   const ListKind& kind = kindNamed(FBDetailsName);
   const int lab = kind.perLab ? numberIn(LabHitName.empty() ? hitName : LabHitName).value_or(1) : 1;
   const std::string title = kind.perLab ? fmt::format("{}{}", kind.title, lab) : std::string(kind.title);
   const ObjectRef screen = openListScreen(FBDetailsName, title, kind.brag);
-  send(mainCamera(), "OpenFbPopUp", screen);
+  openSocialScreen(screen, kListOpenTime);
   co_await seconds(1.5);
   // Closed or replaced while it loaded.
   if (!screen || screen->doomed() || FBDetails != screen) co_return;
@@ -328,8 +328,7 @@ Routine h_FBLoadData::Facebook_LevelList(std::string hit_Name) {
 
   const ObjectRef screen = openListScreen("FB_LevelList", fmt::format("Friends At Level {}", level), false);
   if (prefs::InvitedOnce.get() != 0) prefs::InvitedOnce.set(1);
-  s_touch_handler::openPopupTime = kOpenOrdinary;
-  send(mainCamera(), "OpenFbPopUp", screen);
+  openSocialScreen(screen, kOpenOrdinary);
   co_await seconds(1);
   if (!screen || screen->doomed() || FBDetails != screen) co_return;
 

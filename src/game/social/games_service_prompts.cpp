@@ -63,7 +63,7 @@ Routine scr_GooglePlusGP::pressThen(ObjectRef button, void (scr_GooglePlusGP::*a
 
 // No sign-in can start, so it is reported as failed at once; that answer closes the prompt.
 void scr_GooglePlusGP::logIn() {
-  ShopDetails_Weapon::last_Screen = "GoogleSignInGP";
+  ShopDetails_Weapon::last_Screen = ShopRoute::GamesSignIn;
   send(mainCamera(), "GoogleServicesStuff", 0);
 }
 
@@ -98,7 +98,7 @@ Routine scr_GoogleSignIn::press(ObjectRef button, bool signIn) {
 
 void scr_GoogleSignIn::leave() {
   allow_click = false;
-  if (ShopDetails_Weapon::last_Screen == kPowerScreenName) {
+  if (ShopDetails_Weapon::last_Screen == ShopRoute::PowerScreen) {
     shopContainer()->setActive(true);
     send(shopContainer(), "OnBackPress", object());
   } else {

@@ -234,8 +234,7 @@ void h_FB_Email::checkInternetEvent(bool status) {
 
 void h_FB_Email::openLoginFailedNote() {
   const ObjectRef note = instantiate("FB_Prefeb/FB_InboxNote");
-  s_touch_handler::openPopupTime = kOpenOrdinary;
-  send(mainCamera(), "OpenFbPopUp", note);
+  openSocialScreen(note, kOpenOrdinary);
 }
 
 void h_FB_Email::Facebook_BtnClickMessage() {
@@ -246,7 +245,7 @@ void h_FB_Email::Facebook_BtnClickMessage() {
 
   if (request.data == fbModule::kEnergySent) {
     playSound("MainButton");
-    if (s_mainCamera::energy < s_mainCamera::FullEnergy) changeBalance(Currency::Energy, 1);
+    if (!energyIsFull()) changeBalance(Currency::Energy, 1);
     isTap = false;
     start(Facebook_MoveUp(indexid));
   } else if (request.data == fbModule::kEnergyAsked || request.data == fbModule::kPassAsked) {
@@ -415,8 +414,7 @@ Routine h_FB_Email::Facebook_Close() {
   // Whatever is on show, the social screens take taps again.
   if (const Ref<h_FBLoadData> frame = sceneObject("menu")->get<h_FBLoadData>()) frame->setEnabled(true);
 
-  s_touch_handler::closePopupTime = kCloseOrdinary;
-  send(mainCamera(), "CloseFbPopUp", object());
+  closeSocialScreen(object(), kCloseOrdinary);
   co_await seconds(0.5);
 
   if (fbModule::checkTicketsAcceptedCount(NoofAcceptReq)) {

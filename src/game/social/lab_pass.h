@@ -40,7 +40,7 @@ class LabUnlock_popup : public Popup {
   Routine freeGems();
   void shareOrLogIn();
   void askFriends();
-  void CloseThisPopup();
+  void CloseThisPopup(float time);
   void showShareUsed();
 };
 

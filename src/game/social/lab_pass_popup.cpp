@@ -29,11 +29,6 @@ constexpr std::string_view kShareMessage =
     "zombies "
     "into deadly weapons to complete levels.";
 
-void setAllTimes(float time) {
-  s_touch_handler::openPopupTime = time;
-  s_touch_handler::closePopupTime = time;
-}
-
 std::string gameIconLink() {
   return fmt::format("https://{}/gs/gs-grimsprawl-icon-90.jpg", platform::device().settings().webHost);
 }
@@ -64,7 +59,7 @@ void requestFromFriends(std::string_view type, int lab) {
 }
 
 void CallconnectionError(ObjectRef popup) {
-  ShopDetails_Weapon::last_Screen = "labPassConnectionError";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabPassConnectionError;
   closePopup(popup, kStacked);
   openAlert<s_connectionError>(kStacked);
 }
@@ -79,17 +74,11 @@ LabUnlock_popup::LabUnlock_popup() {
   onButton("btn_fbgems", &LabUnlock_popup::shareOrLogIn);
   onButton("btn_labPass", &LabUnlock_popup::askFriends);
   onButton("btn_close", [this] {
-    ShopDetails_Weapon::last_Screen.clear();
+    ShopDetails_Weapon::last_Screen = ShopRoute::None;
     shopContainer()->setActive(false);
-    s_touch_handler::closePopupTime = kCloseOrdinary;
-    CloseThisPopup();
+    CloseThisPopup(kCloseOrdinary);
   });
-  onBackKey(
-      [this] {
-        s_touch_handler::closePopupTime = kCloseOrdinary;
-        CloseThisPopup();
-      },
-      kQuietAtOnce);
+  onBackKey([this] { CloseThisPopup(kCloseOrdinary); }, kQuietAtOnce);
   listen("setBool", [this] { allow_click = true; });
 }
 
@@ -141,48 +130,43 @@ void LabUnlock_popup::showShareUsed() {
 
 // The lab must be the one that the last level reached leads to before a gem is taken.
 Routine LabUnlock_popup::unlockWithGems() {
-  setAllTimes(kStacked);
   if (!labToPassInto(prefs::last_level_reached.get())) {
-    s_touch_handler::closePopupTime = kCloseOrdinary;
-    CloseThisPopup();
+    CloseThisPopup(kCloseOrdinary);
     co_return;
   }
   if (canAfford(Currency::Gems, kLabPassGems)) {
     changeBalance(Currency::Gems, -kLabPassGems);
-    CloseThisPopup();
+    CloseThisPopup(kStacked);
     send(mainCamera(), "unlockNewEpisod");
     co_return;
   }
-  ShopDetails_Weapon::last_Screen = "LabUnlockInapp";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabUnlockInApp;
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
-  send(mainCamera(), "OutOfGems");
+  send(mainCamera(), "OutOfGems", kStacked);
 }
 
 // The pass is granted at once. The popup stays locked until it has closed, so that it is granted once.
 Routine LabUnlock_popup::UnlockLabByInApp() {
-  setAllTimes(kStacked);
   if (!s_mainCamera::isInternetAvailable()) co_return CallconnectionError(object());
-  ShopDetails_Weapon::last_Screen = "EpisodInApp";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabPassInApp;
   shopContainer()->setActive(true);
   const std::string product = platform::device().settings().labPassProduct;
   prefs::clicked_inappItem.set(product);
   co_await seconds(kGrantDelay);
-  CloseThisPopup();
+  CloseThisPopup(kStacked);
   shopContainer()->get<ShopDetails_Weapon>()->OnPurchaseCompleted(product);
 }
 
 Routine LabUnlock_popup::freeGems() {
-  setAllTimes(kStacked);
   if (!s_mainCamera::isInternetAvailable()) co_return CallconnectionError(object());
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   closePopup(object(), kStacked);
   co_await seconds(kStacked);
   openPopup("prefab/labPass_pop_up_free_gems", kStacked);
 }
 
 void LabUnlock_popup::shareOrLogIn() {
-  setAllTimes(kStacked);
   if (!s_mainCamera::isInternetAvailable()) return CallconnectionError(object());
   if (prefs::FBLoginSucFirst.get() != 0 || fbModule::userLoggedIn()) {
     // The facade's answer gives the lock back; a share that cannot go out is a failed one.
@@ -194,7 +178,6 @@ void LabUnlock_popup::shareOrLogIn() {
 }
 
 void LabUnlock_popup::askFriends() {
-  setAllTimes(kStacked);
   if (!s_mainCamera::isInternetAvailable()) return CallconnectionError(object());
   fbModule::inviteFriendsTitle = fmt::format("I need Your Help To Unlock Lab {} In Grimsprawl", LabNumber);
   fbModule::inviteFriendsMessage =
@@ -204,8 +187,8 @@ void LabUnlock_popup::askFriends() {
 }
 
 // The popup flag is released too: left set, it would keep the map from taking taps.
-void LabUnlock_popup::CloseThisPopup() {
-  closePopup(object(), s_touch_handler::closePopupTime);
+void LabUnlock_popup::CloseThisPopup(float time) {
+  closePopup(object(), time);
   setLabMapLive(true);
   s_menu::episod_no = prefs::active_episod.get();
   refreshLabMap();

@@ -72,7 +72,6 @@ Routine s_loginFailed::close() {
     sheet->setActive(false);
   }
   rearmLabPass();
-  closePopupTime = 0.5f;
   s_menu_scroll::do_click = 0;
   s_menu_scroll::pop_up_Flag = bool(find("labPass_pop_up(Clone)"));
   s_touch_handler::allow_backPress = !loginPageOpen();

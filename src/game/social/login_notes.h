@@ -9,8 +9,6 @@ namespace game {
 // "Unable to login": added to an alert by the social screens, which slide it in.
 class s_loginFailed : public Alert {
  public:
-  static inline float closePopupTime = 0;
-
   s_loginFailed();
   void onStart() override;
   void onDisable() override;

@@ -81,7 +81,6 @@ void s_labPass::UpdateAskTicket() {
 }
 
 void s_labPass::logIn() {
-  s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
   if (!s_mainCamera::isInternetAvailable()) return CallConnectinoError();
   if (fbModule::userLoggedIn()) return send(sceneObject("menu"), "FB_Ticket_Req");
   h_FBLoadData::FB_lastScreen = "EpisodUnlock";
@@ -90,10 +89,9 @@ void s_labPass::logIn() {
 
 // The grant comes after the popup has gone, so it runs on the social frame, which stays.
 void s_labPass::purchase() {
-  s_touch_handler::openPopupTime = s_touch_handler::closePopupTime = kStacked;
   if (!s_mainCamera::isInternetAvailable()) return CallConnectinoError();
   closePopup(object(), kStacked);
-  ShopDetails_Weapon::last_Screen = "EpisodInApp";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabPassInApp;
   shopContainer()->setActive(true);
   const std::string product = platform::device().settings().labPassProduct;
   prefs::clicked_inappItem.set(product);
@@ -102,8 +100,7 @@ void s_labPass::purchase() {
 }
 
 void s_labPass::back(bool withPress) {
-  s_touch_handler::closePopupTime = kCloseOrdinary;
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   closePopup(object(), kCloseOrdinary);
   setLabMapLive(true);
   s_menu::episod_no = prefs::active_episod.get();
@@ -114,7 +111,7 @@ void s_labPass::back(bool withPress) {
 }
 
 void s_labPass::CallConnectinoError() {
-  ShopDetails_Weapon::last_Screen = "EpisodInApp";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabPassInApp;
   closePopup(object(), kStacked);
   openAlert<s_connectionError>(kStacked);
 }

@@ -35,8 +35,7 @@ void h_FBLoadData::Facebook_LoginPage() {
   FBDetails = instantiate("prefab/FaceBookScreen");
   FBDetails->setName("FB_LoginPage");
   isCloseTap = false;
-  s_touch_handler::openPopupTime = kOpenOrdinary;
-  send(mainCamera(), "OpenFbPopUp", FBDetails);
+  openSocialScreen(FBDetails, kOpenOrdinary);
 }
 
 Routine h_FBLoadData::Facebook_LoginBtn(ObjectRef button) {
@@ -52,7 +51,6 @@ Routine h_FBLoadData::Facebook_LoginBtn(ObjectRef button) {
     co_await seconds(1);
   }
   allowClick = true;
-  s_touch_handler::closePopupTime = kCloseOrdinary;
 }
 
 Routine h_FBLoadData::Facebook_LoginClose() {
@@ -72,8 +70,7 @@ Routine h_FBLoadData::Facebook_LoginClose() {
 
   if (FBDetails) {
     co_await seconds(0.5);
-    s_touch_handler::closePopupTime = kCloseOrdinary;
-    send(mainCamera(), "CloseFbPopUp", FBDetails);
+    closeSocialScreen(FBDetails, kCloseOrdinary);
     co_await seconds(0.5);
     destroy(FBDetails);
     FBDetails = {};
@@ -119,8 +116,7 @@ Routine h_FBLoadData::Facebook_Close() {
   isTicketReqOpen = false;
   if (FBDetails && FBDetails->name() == "FB_TicketList") send(mainCamera(), "continueGameplay");
 
-  s_touch_handler::closePopupTime = kCloseOrdinary;
-  if (FBDetails) send(mainCamera(), "CloseFbPopUp", FBDetails);
+  if (FBDetails) closeSocialScreen(FBDetails, kCloseOrdinary);
   isCloseTap = false;
   co_await seconds(0.5);
   isAskForEnergy = false;
@@ -167,9 +163,10 @@ void h_FBLoadData::returnToPowerScreen() {
 }
 
 void h_FBLoadData::returnToEnergyPopup() {
-  const std::string cameFrom = prefs::NoEnergyLastScreen.get();
-  if (!cameFrom.empty()) {
-    ShopDetails_Weapon::last_Screen = cameFrom;
+  const std::string stored = prefs::NoEnergyLastScreen.get();
+  // Stored text that names no route is logged by the lookup, and taken as nothing stored.
+  if (const auto cameFrom = stored.empty() ? std::nullopt : routeStoredAs(stored)) {
+    ShopDetails_Weapon::last_Screen = *cameFrom;
     const ObjectRef popup = instantiate("prefab/energy_pop_up");
     shopContainer()->setActive(true);
     send(shopContainer(), "OnBackPress", popup);
@@ -186,7 +183,6 @@ void h_FBLoadData::returnToLabPass() {
   if (prefs::FBLoginSucFirst.get() == 1) {
     prefs::FBLoginSucFirst.set(2);
   } else if (isLabpass) {
-    s_touch_handler::closePopupTime = kCloseOrdinary;
     fadeTo(backdrop(), 0, {.time = 0.1f, .ease = Ease::Linear});
     backdrop()->setActive(false);
   }
@@ -220,8 +216,7 @@ void h_FBLoadData::LoginFailed_Dailog() {
   isLoginFailedCalled = true;
   const ObjectRef note = instantiate(kAlertTemplate);
   note->setLocalZ(-9.7f);
-  s_touch_handler::openPopupTime = kOpenOrdinary;
-  send(mainCamera(), "OpenFbPopUp", note);
+  openSocialScreen(note, kOpenOrdinary);
   note->add<s_loginFailed>();
 }
 

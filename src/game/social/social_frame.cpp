@@ -262,7 +262,6 @@ void h_FBLoadData::FB_Ticket_Req() {
 
 void h_FBLoadData::MainPage_InviteFri() {
   if (fbModule::userLoggedIn()) {
-    s_touch_handler::openPopupTime = kOpenOrdinary;
     isInviteFriend = true;
     FB_Last_DisScreen = "Main Menu";
     return FB_InLoadLoadOpen();

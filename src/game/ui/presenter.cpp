@@ -8,14 +8,16 @@ ObjectRef openPopup(std::string_view templatePath, float time) {
   return popup;
 }
 
-void openPopup(ObjectRef popup, float time) {
-  PresenterState::openPopupTime = time;
-  send(mainCamera(), "OpenPopUps", popup);
+void openPopup(ObjectRef popup, float time) { send(mainCamera(), "OpenPopUps", Slide{popup, time}); }
+
+void closePopup(ObjectRef popup, float time) { send(mainCamera(), "ClosePopUps", Slide{popup, time}); }
+
+void openSocialScreen(ObjectRef screen, float time) {
+  send(mainCamera(), "OpenFbPopUp", Slide{screen, time});
 }
 
-void closePopup(ObjectRef popup, float time) {
-  PresenterState::closePopupTime = time;
-  send(mainCamera(), "ClosePopUps", popup);
+void closeSocialScreen(ObjectRef screen, float time) {
+  send(mainCamera(), "CloseFbPopUp", Slide{screen, time});
 }
 
 ObjectRef backdrop() { return sceneObject("otherScreen/balck_back"); }

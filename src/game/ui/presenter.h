@@ -17,17 +17,23 @@ inline constexpr float kOffLeft = -20;
 // The presenter's state, which every popup reads. The menu hub, s_touch_handler, presents the popups and
 // carries it by name.
 struct PresenterState {
-  // The slide times that the next open and the next close will use up.
-  static inline float openPopupTime = 0.7f;
-  static inline float closePopupTime = 0.7f;
   // False while a social screen is open, which then sees to the back key itself.
   static inline bool allow_backPress = true;
 };
 
-// Set the slide time and hand the popup to the presenter. The first returns what it made.
+// What the presenter's messages carry: the popup, and the time it slides in or out in.
+struct Slide {
+  ObjectRef popup;
+  float time;
+};
+
+// Hand the popup to the presenter with its slide time. The first returns what it made.
 ObjectRef openPopup(std::string_view templatePath, float time = kOpenOrdinary);
 void openPopup(ObjectRef popup, float time = kOpenOrdinary);
 void closePopup(ObjectRef popup, float time = kCloseOrdinary);
+// The same for a social screen, which slides over a sheet of its own and keeps the back key while open.
+void openSocialScreen(ObjectRef screen, float time = kOpenOrdinary);
+void closeSocialScreen(ObjectRef screen, float time = kCloseOrdinary);
 
 // The dark sheets behind popups and behind social screens. They also keep taps from what they cover.
 ObjectRef backdrop();

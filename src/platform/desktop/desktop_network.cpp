@@ -5,60 +5,85 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "platform/shared_library.h"
 
 namespace platform {
 namespace {
 
 constexpr long kTimeoutSeconds = 8;
 
-std::string escape(const std::string& text) {
-  const std::unique_ptr<char, decltype(&curl_free)> escaped(
-      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-  return escaped ? escaped.get() : "";
-}
+}  // namespace
 
-std::string encode(const Form& form) {
+// Only the feedback form needs it, and it maps a score of libraries, so it is opened for the first post.
+class Curl {
+ public:
+  Curl() { globalInit(CURL_GLOBAL_DEFAULT); }
+  ~Curl() { globalCleanup(); }
+
+  std::string escape(const std::string& text) const {
+    const std::unique_ptr<char, decltype(free)> escaped(
+        easyEscape(nullptr, text.data(), static_cast<int>(text.size())), free);
+    return escaped ? escaped.get() : "";
+  }
+
+  void post(const std::string& url, const std::string& body) const {
+    const std::unique_ptr<CURL, decltype(easyCleanup)> request(easyInit(), easyCleanup);
+    setOption(request.get(), CURLOPT_URL, url.c_str());
+    setOption(request.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    setOption(request.get(), CURLOPT_POSTFIELDS, body.c_str());
+    setOption(request.get(), CURLOPT_TIMEOUT, kTimeoutSeconds);
+    setOption(request.get(), CURLOPT_NOSIGNAL, 1L);
+    setOption(request.get(), CURLOPT_FAILONERROR, 1L);
+    setOption(request.get(), CURLOPT_WRITEFUNCTION, discardAnswer);
+    if (const CURLcode result = easyPerform(request.get()); result != CURLE_OK) {
+      engine::logInfo(fmt::format("The feedback did not reach {}: {}", url, easyStrerror(result)));
+    }
+  }
+
+ private:
+  static std::size_t discardAnswer(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+
+  SharedLibrary library_{"libcurl.so.4"};
+  decltype(&curl_global_init) globalInit = library_.function<decltype(curl_global_init)>("curl_global_init");
+  decltype(&curl_global_cleanup) globalCleanup =
+      library_.function<decltype(curl_global_cleanup)>("curl_global_cleanup");
+  decltype(&curl_easy_escape) easyEscape = library_.function<decltype(curl_easy_escape)>("curl_easy_escape");
+  decltype(&curl_free) free = library_.function<decltype(curl_free)>("curl_free");
+  decltype(&curl_easy_init) easyInit = library_.function<decltype(curl_easy_init)>("curl_easy_init");
+  decltype(&curl_easy_cleanup) easyCleanup =
+      library_.function<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+  decltype(&curl_easy_setopt) setOption = library_.function<decltype(curl_easy_setopt)>("curl_easy_setopt");
+  decltype(&curl_easy_perform) easyPerform =
+      library_.function<decltype(curl_easy_perform)>("curl_easy_perform");
+  decltype(&curl_easy_strerror) easyStrerror =
+      library_.function<decltype(curl_easy_strerror)>("curl_easy_strerror");
+};
+
+namespace {
+
+std::string encode(const Curl& curl, const Form& form) {
   std::string body;
   for (const auto& [name, value] : form) {
-    body += fmt::format("{}{}={}", body.empty() ? "" : "&", escape(name), escape(value));
+    body += fmt::format("{}{}={}", body.empty() ? "" : "&", curl.escape(name), curl.escape(value));
   }
   return body;
-}
-
-std::size_t discardAnswer(char*, std::size_t size, std::size_t count, void*) { return size * count; }
-
-void post(const std::string& url, const std::string& body) {
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(curl_easy_init(), curl_easy_cleanup);
-  curl_easy_setopt(request.get(), CURLOPT_URL, url.c_str());
-  curl_easy_setopt(request.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(request.get(), CURLOPT_POSTFIELDS, body.c_str());
-  curl_easy_setopt(request.get(), CURLOPT_TIMEOUT, kTimeoutSeconds);
-  curl_easy_setopt(request.get(), CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(request.get(), CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(request.get(), CURLOPT_WRITEFUNCTION, discardAnswer);
-  if (const CURLcode result = curl_easy_perform(request.get()); result != CURLE_OK) {
-    engine::logInfo(fmt::format("The feedback did not reach {}: {}", url, curl_easy_strerror(result)));
-  }
 }
 
 }  // namespace
 
 DesktopNetwork::DesktopNetwork(const Settings& settings)
-    : online_(!settings.offline), feedbackUrl_(settings.feedbackUrl) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+    : online_(!settings.offline), feedbackUrl_(settings.feedbackUrl) {}
 
-DesktopNetwork::~DesktopNetwork() {
-  posts_.clear();
-  curl_global_cleanup();
-}
+DesktopNetwork::~DesktopNetwork() { posts_.clear(); }
 
 void DesktopNetwork::sendFeedback(const Form& form) {
   if (!online_ || feedbackUrl_.empty()) {
     engine::logInfo(fmt::format("The feedback was not sent: {}", online_ ? "no feedback-url" : "offline"));
     return;
   }
-  posts_.push_back(std::async(std::launch::async, post, feedbackUrl_, encode(form)));
+  if (!curl_) curl_ = std::make_shared<const Curl>();
+  posts_.push_back(std::async(std::launch::async, [curl = curl_, url = feedbackUrl_,
+                                                   body = encode(*curl_, form)] { curl->post(url, body); }));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/settings.h"
 
 namespace platform {
+
+class Curl;
 
 class DesktopNetwork : public Network {
  public:
@@ -21,6 +24,7 @@ class DesktopNetwork : public Network {
  private:
   bool online_;
   std::string feedbackUrl_;
+  std::shared_ptr<const Curl> curl_;  // opened for the first post
   std::vector<std::future<void>> posts_;
 };
 

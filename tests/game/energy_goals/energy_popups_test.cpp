@@ -37,7 +37,7 @@ class EnergyPopups : public GameTest {
     launchToMap();
   }
   // As the menus open them.
-  void open(std::string_view path, std::string_view lastScreen) {
+  void open(std::string_view path, ShopRoute lastScreen) {
     s_menu_scroll::block();
     s_energy_pop_up::lastScreen = lastScreen;
     openPopup(path);
@@ -68,9 +68,9 @@ TEST_F(EnergyPopups, ShortageRecordsThePendingRefill) {
     SCOPED_TRACE(each.button);
     setBalances(each.popup == "prefab/WantMoreEnergy" ? 4 : 0, each.gems, each.coins);
     ShopDetails_Weapon::last_Screen_energy = "coins";
-    open(each.popup, "MainScreen");
+    open(each.popup, ShopRoute::MainScreen);
     run(fmt::format("tap {} \n wait 1.5", each.button));
-    EXPECT_EQ(ShopDetails_Weapon::last_Screen, "MainScreen");
+    EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::MainScreen);
     EXPECT_EQ(ShopDetails_Weapon::last_Screen_energy, each.energyCurrency);
     EXPECT_EQ(prefs::shopVisit_Type.get(), each.visit);
     EXPECT_EQ(balanceOf(Currency::Gems), each.gems);
@@ -84,14 +84,17 @@ TEST_F(EnergyPopups, ShortageRecordsThePendingRefill) {
 // The power screen's boost gems are not the player's to spend, but only while that screen waits.
 TEST_F(EnergyPopups, TopUpCountsBoostGemsOnlyFromThePowerScreen) {
   struct Case {
-    std::string_view lastScreen;
+    ShopRoute lastScreen;
     int gems;
     bool refills;
   };
   const Case cases[] = {
-      {"power_screen_Energy", 20, false}, {"power_screen_Energy", 21, true}, {"MainScreen", 9, true}};
+      {ShopRoute::PowerScreenEnergy, 20, false},
+      {ShopRoute::PowerScreenEnergy, 21, true},
+      {ShopRoute::MainScreen, 9, true},
+  };
   for (const Case& each : cases) {
-    SCOPED_TRACE(fmt::format("{} {}", each.lastScreen, each.gems));
+    SCOPED_TRACE(fmt::format("{} {}", storedName(each.lastScreen), each.gems));
     s_levelPower::totalGems = 12;
     setBalances(4, each.gems, 0);
     open("prefab/WantMoreEnergy", each.lastScreen);
@@ -108,7 +111,7 @@ TEST_F(EnergyPopups, TopUpCountsBoostGemsOnlyFromThePowerScreen) {
 
 TEST_F(EnergyPopups, QuickSecondTapOrBackKeyPaysOnce) {
   setBalances(0, 30, 0);
-  open("prefab/energy_pop_up", "MainScreen");
+  open("prefab/energy_pop_up", ShopRoute::MainScreen);
   run("tap btn_refill \n wait 0.1 \n tap btn_refill \n wait 2");
   EXPECT_EQ(balanceOf(Currency::Gems), 21);
   EXPECT_EQ(prefs::TotalGems.get(), 21);
@@ -117,7 +120,7 @@ TEST_F(EnergyPopups, QuickSecondTapOrBackKeyPaysOnce) {
 
   // The top-up's back key takes the lock, so its refill cannot follow.
   setBalances(4, 30, 0);
-  open("prefab/WantMoreEnergy", "MainScreen");
+  open("prefab/WantMoreEnergy", ShopRoute::MainScreen);
   run("back \n tap btnReffil \n wait 2");
   EXPECT_EQ(balanceOf(Currency::Gems), 30);
   EXPECT_FALSE(find("WantMoreEnergy(Clone)"));
@@ -126,13 +129,13 @@ TEST_F(EnergyPopups, QuickSecondTapOrBackKeyPaysOnce) {
 
 TEST_F(EnergyPopups, FullEnergyLeavesAtOnceAndTopUpIsSpent) {
   setBalances(s_mainCamera::FullEnergy, 30, 0);
-  open("prefab/energy_pop_up", "MainScreen");
+  open("prefab/energy_pop_up", ShopRoute::MainScreen);
   EXPECT_FALSE(isOpen("energy_pop_up(Clone)"));
   EXPECT_FALSE(s_menu_scroll::pop_up_Flag);
 
   // Full while the top-up is open: the countdown goes blank and the button takes no charge.
   setBalances(9, 30, 0);
-  open("prefab/WantMoreEnergy", "MainScreen");
+  open("prefab/WantMoreEnergy", ShopRoute::MainScreen);
   changeBalance(Currency::Energy, 1);
   wait(1.5);
   EXPECT_EQ(find("txtEnergyRefilltime")->text()->value(), " ");
@@ -143,7 +146,7 @@ TEST_F(EnergyPopups, FullEnergyLeavesAtOnceAndTopUpIsSpent) {
 
 TEST_F(EnergyPopups, FreeRefillFillsAtOnceAndIsTakenOnce) {
   setBalances(0, 0, 0);
-  k_ReloadFreeEnergyScript::lastScreen = "mainScreen";
+  k_ReloadFreeEnergyScript::lastScreen = ShopRoute::MainScreen;
   openPopup("prefab/ReloadFreeEnergy");
   wait(1.5);
   EXPECT_EQ(s_mainCamera::energy, s_mainCamera::FullEnergy);
@@ -161,12 +164,12 @@ TEST_F(EnergyPopups, SocialVariantOffersEachLoginOnce) {
   setBalances(3, 0, 0);
   prefs::GPGS_status.set("");
   prefs::fb_once_showed.set(0);
-  open("prefab/fb_energy_popup", "MainScreen");
+  open("prefab/fb_energy_popup", ShopRoute::MainScreen);
   EXPECT_TRUE(find("btn_fb"));
   EXPECT_EQ(prefs::fb_once_showed.get(), prefs::gameLoadCount.get());
   run("tap btn_back \n wait 1.5 \n wait for map");
 
-  open("prefab/fb_energy_popup", "MainScreen");
+  open("prefab/fb_energy_popup", ShopRoute::MainScreen);
   EXPECT_TRUE(find("btn_google"));
   EXPECT_EQ(prefs::GPGS_status.get(), "logged_in");
   run("tap btn_google \n wait 1.5 \n wait for map");

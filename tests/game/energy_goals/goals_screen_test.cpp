@@ -167,7 +167,7 @@ TEST_F(GoalsScreen, AGoalLeadsToWhereItCanBeDone) {
       run("tap btn_back_level \n wait 1.5 \n wait for map");
     } else if (where == "energy popup") {
       ASSERT_TRUE(find("energy_pop_up(Clone)"));
-      EXPECT_EQ(s_energy_pop_up::lastScreen, "goalScreen");
+      EXPECT_EQ(s_energy_pop_up::lastScreen, ShopRoute::GoalScreen);
       run("back \n wait 2");
       EXPECT_TRUE(screen()) << "the popup returns to the goals";
       run("back \n wait 1.5 \n wait for map");

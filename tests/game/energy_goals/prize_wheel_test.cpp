@@ -136,7 +136,7 @@ TEST_F(Wheel, SellsSpinsForGemsDirectlyAndByWayOfTheGemShop) {
   changeBalance(Currency::Gems, 9);
   run("tap Btn_Buy \n wait for gems_inApp/btn_back \n wait 1");
   EXPECT_FALSE(wheel());
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "dailySpin");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::DailySpin);
   run("tap gems_inApp/btn_back \n wait 2 \n expect text \"2 Spins\"");
   EXPECT_EQ(s_mainCamera::Gems, 9);
 
@@ -145,7 +145,7 @@ TEST_F(Wheel, SellsSpinsForGemsDirectlyAndByWayOfTheGemShop) {
   run("wait for alertPopup/btn_ok \n tap alertPopup/btn_ok \n wait 3");
   EXPECT_EQ(s_mainCamera::Gems, 9 + 20 - 10);
   EXPECT_EQ(prefs::totalSpin.get(), 4);
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None);
   // The purchase is confirmed as a direct one is, and the confirmation leads back to the wheel.
   run("expect text \"You Have Successfully Purchased 2 Spins\" \n tap got_spin \n wait 1.5");
   ASSERT_TRUE(wheel());

@@ -22,13 +22,25 @@ TEST_F(ConnectionError, OkDuringALevelThawsItAndTheZombieFliesOn) {
   const auto zombie = findFirst<scr_Zombi>();
   ASSERT_TRUE(zombie);
   freezeLevel();
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
   openAlert<s_connectionError>();
   run("wait 1 \n expect text \"Connection Error!\" \n tap btn_ok \n wait 2");
   EXPECT_FALSE(findFirst<s_connectionError>());
   EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kRunning);
   EXPECT_FALSE(zombie->owner().body()->frozen());
   EXPECT_EQ(scr_CannonMove::allowCannonMove, 1);
+}
+
+TEST_F(ConnectionError, ASecondNoteWhileOneIsUpIsNotStacked) {
+  buildWithSpareTarget();
+  freezeLevel();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
+  openAlert<s_connectionError>();
+  wait(0.2);
+  openAlert<s_connectionError>();
+  run("wait 1 \n tap btn_ok \n wait 2");
+  EXPECT_FALSE(findFirst<s_connectionError>());
+  EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kRunning);
 }
 
 }  // namespace

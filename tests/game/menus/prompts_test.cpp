@@ -102,7 +102,7 @@ TEST_F(SeasonalPrompt, OneCoinShortSendsToTheShopAndUnlocksNothing) {
   takeProblems();  // the coins shop may not be built yet
   EXPECT_EQ(prefs::episod_status[0].get(), 0);
   EXPECT_EQ(s_mainCamera::Coins, 2499);
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "halloweenUnlock");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::SeasonalUnlock);
 }
 
 }  // namespace

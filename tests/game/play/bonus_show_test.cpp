@@ -17,7 +17,7 @@ TEST_F(BonusShow, ACannonHighOnTheScreenFiresWhatItStillHolds) {
          {"p_Landmine", {2, -4.4f, -2}}},
         kBonusLevel);
   world().random = Random(1);  // the zombie types that put one above the view
-  run("shoot -7 3 \n wait 3 \n shoot -7 3 \n wait 3 \n shoot 1 -6 \n wait for won \n wait 12");
+  run("shoot -7 3 \n wait 3 \n shoot -7 3 \n wait 3 \n shoot 1 -3.9 \n wait for won \n wait 12");
   EXPECT_EQ(scr_MC_Play::level_complete_called, scr_MC_Play::kPanelShown);
 }
 

@@ -108,11 +108,11 @@ TEST_F(Powers, AShopPurchaseChargesOnceOrOffersThePowerAgain) {
   offerOnly(scr_CannonMove::magnet_power, power_state::kForSale);
   buildWithSpareTarget();
   s_mainCamera::Gems = 2;
-  ShopDetails_Weapon::last_Screen = "goal";
+  ShopDetails_Weapon::last_Screen = ShopRoute::GoalScreen;
   tapPower("btnPowMgt");
   EXPECT_EQ(scr_CannonMove::magnet_power, power_state::kAwaitingPurchase);
   wait(1);
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None);
   EXPECT_TRUE(find("otherScreen/inapp/gems_inApp(Clone)"));
 
   send(mainCamera(), "resetPowerValues");
@@ -244,9 +244,9 @@ TEST_F(Powers, TapToRemoveLeavesInvisibleHelpersInvisible) {
 TEST_F(Powers, TapToRemoveWithoutAWeaponKeepsItsCharge) {
   offerOnly(scr_CannonMove::ttr_power, 1);
   buildWithSpareTarget();
-  ShopDetails_Weapon::last_Screen = "goal";
+  ShopDetails_Weapon::last_Screen = ShopRoute::GoalScreen;
   tapPower("btnPowTTR");
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None);
   EXPECT_FALSE(cannon()->powTTR);
   EXPECT_EQ(scr_CannonMove::ttr_power, 1);
   EXPECT_TRUE(find("alertPopup(Clone)"));
@@ -358,9 +358,9 @@ TEST_F(Powers, ALockedPowerOrNoWeaponLeftGivesANoteThatLeadsBackIntoTheLevel) {
     // Skip is locked; tap to remove is ready, but there is no weapon to take.
     offerOnly(*state, *state == scr_CannonMove::skip_power ? power_state::kNotOffered : 1);
     buildWithSpareTarget();
-    ShopDetails_Weapon::last_Screen = "goal";
+    ShopDetails_Weapon::last_Screen = ShopRoute::GoalScreen;
     tapPower(button);
-    EXPECT_EQ(ShopDetails_Weapon::last_Screen, "") << button;
+    EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None) << button;
     run("wait for alertPopup/btn_ok \n wait 0.5 \n tap alertPopup/btn_ok \n wait 1.5 \n expect no object "
         "alertPopup");
     EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kRunning) << button;

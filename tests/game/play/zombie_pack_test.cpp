@@ -71,13 +71,13 @@ TEST_F(ZombiePack, SwitchedOnOnceItsZombiesFollowTheLevelsOwnAndAreChargedOnce) 
 
 TEST_F(ZombiePack, LockedItShowsItsNoteWithAnEmptyReturn) {
   buildWithPack(0, 5);
-  ShopDetails_Weapon::last_Screen = "active_gameplay";  // left by an earlier trip to the shop
+  ShopDetails_Weapon::last_Screen = ShopRoute::ActiveGameplay;  // left by an earlier trip to the shop
   tapPack();
   const auto note = findFirst<s_notEnoughNote>();
   ASSERT_TRUE(note);
   EXPECT_EQ(note->unit, "zombiePack");
   EXPECT_EQ(note->location, "lockedPower");
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None);
   EXPECT_EQ(scr_CannonMove::allowTouch, 0);
   EXPECT_EQ(scr_CannonMove::ZPUSED, scr_CannonMove::kPackNotInUse);
 }
@@ -89,9 +89,9 @@ TEST_F(ZombiePack, EmptyItStopsPlayAndOpensTheZombieShop) {
   EXPECT_TRUE(find("zombie_shop(Clone)"));
   EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kPaused);
   EXPECT_EQ(scr_CannonMove::allowTouch, 0);
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "active_gameplay");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::ActiveGameplay);
   EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("offerCheck")));  // a stand-in shop
-  ShopDetails_Weapon::last_Screen.clear();
+  ShopDetails_Weapon::last_Screen = ShopRoute::None;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 // Level 11 holds no lesson card of its own, which would hold the cannon too.
 constexpr const char* kLevel = "enter 11 tests/resources/levels/lesson-8.xml";
-constexpr const char* kMiss = "shoot -7 -4.5";  // drops off the left edge
+constexpr const char* kMiss = "shoot -7 -3.9";  // drops off the left edge
 
 class VideoRewards : public GameTest {
  protected:

@@ -199,12 +199,13 @@ TEST_F(HelpPopups, LessGoreHintFitsOnlyBeforeLevelThirteenWithLessGoreAndEnergy)
 TEST_F(HelpPopups, EnergyRefilledReturnsToTheAsker) {
   buildLevel();
   struct Case {
-    std::string asker;
+    ShopRoute asker;
     int powerScreens;
     int menuClick;
   };
-  for (const Case& each : {Case{"level_failed", 1, 1}, Case{"", 0, 0}, Case{"power_screen_Energy", 0, 2}}) {
-    SCOPED_TRACE(each.asker);
+  for (const Case& each : {Case{ShopRoute::LevelFailed, 1, 1}, Case{ShopRoute::None, 0, 0},
+                           Case{ShopRoute::PowerScreenEnergy, 0, 2}}) {
+    SCOPED_TRACE(storedName(each.asker));
     s_energy_pop_up::lastScreen = each.asker;
     PowerScreenProbe::opened = 0;
     s_menu_scroll::do_click = 1;
@@ -222,7 +223,7 @@ TEST_F(HelpPopups, EnergyRefilledReturnsToTheAsker) {
 
 TEST_F(HelpPopups, FreeRefillNoteLeavesEnergyFullAndStored) {
   buildLevel();
-  k_ReloadFreeEnergyScript::lastScreen = "mainScreen";
+  k_ReloadFreeEnergyScript::lastScreen = ShopRoute::MainScreen;
   present(createRefilledNote<s_excellentAfterfirstreload>()->object());
   changeBalance(Currency::Energy, -4);
   run("back \n wait 1.5");

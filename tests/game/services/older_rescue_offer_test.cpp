@@ -100,12 +100,12 @@ TEST_F(OlderRescue, ChargesItsThreeGemsOnce) {
 // Short of gems it sends the player to the gem shop, and takes taps again at once.
 TEST_F(OlderRescue, OneGemShortOpensTheGemShop) {
   openOffer(2, Video::Complete);
-  ShopDetails_Weapon::last_Screen = "level_failed";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LevelFailed;
   tap("btn_shopyes");
   wait(1);
   EXPECT_TRUE(sceneObject("otherScreen/inapp")->active());
   EXPECT_EQ(prefs::shopVisit_Type.get(), "defined");
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None);
   EXPECT_TRUE(offer()->get<RescueOffer>()->allow_click);
   EXPECT_EQ(s_mainCamera::Gems, 2);
   takeProblems();  // the shop itself

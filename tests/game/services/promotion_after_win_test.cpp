@@ -14,7 +14,7 @@ class PromotionAfterAWin : public GameTest {
     launchToMap();
   }
   void winAndReturnToTheLevelScreen() {
-    run("enter 1 \n tap 0 -4.5 \n shoot -1.8 2 \n wait 2.5 \n shoot 4.3 -0.7 \n wait for won \n wait 4 \n"
+    run("enter 1 \n tap 0 -4.5 \n shoot -1.55 2.55 \n wait 2.5 \n shoot 4.3 -0.7 \n wait for won \n wait 4 \n"
         "tap btn_close \n wait 1.5");
   }
   // Interstitials shown while the level screen is left for the map.
@@ -47,7 +47,7 @@ TEST_F(PromotionAfterAWin, TheFirstReturnOfASessionPromotesAGameAndLaterOnesShow
 }
 
 TEST_F(PromotionAfterAWin, KeepsTheGridLockedUntilThePopupHasClosed) {
-  run("enter 1 \n tap 0 -4.5 \n shoot -1.8 2 \n wait 2.5 \n shoot 4.3 -0.7 \n wait for won \n wait 4 \n"
+  run("enter 1 \n tap 0 -4.5 \n shoot -1.55 2.55 \n wait 2.5 \n shoot 4.3 -0.7 \n wait for won \n wait 4 \n"
       "tap btn_close \n wait 1.4");
   // The grid is up, and the popup a moment away: a level tapped now must not open under it.
   run("expect object level_container/level_1 \n expect no object SpotAds_Single(Clone) \n tap level_1 \n"

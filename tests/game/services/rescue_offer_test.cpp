@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(All, Rescue, testing::ValuesIn(kCases),
 
 TEST_F(Rescue, OneGemShortOpensTheGemShopWithNoTradeLeftOver) {
   runOutOfZombies(4, Video::None);
-  ShopDetails_Weapon::last_Screen = "LabUnlockInapp";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabUnlockInApp;
   tap("btn_shopyes");
   wait(1);
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None);
   EXPECT_EQ(prefs::shopVisit_Type.get(), "defined");
   EXPECT_TRUE(sceneObject("otherScreen/inapp")->active());
   EXPECT_FALSE(offer()->get<RescueOffer>()->allow_click);

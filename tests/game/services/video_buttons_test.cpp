@@ -10,7 +10,8 @@ using Video = platform::ScriptedAds::Video;
 namespace {
 
 const std::string kWinLevel5 =
-    "enter 5 resources/Levels/Level-1.xml \n shoot -1.8 2 \n wait 2.5 \n shoot 4.3 -0.7 \n wait for won \n "
+    "enter 5 resources/Levels/Level-1.xml \n shoot -1.55 2.55 \n wait 2.5 \n shoot 4.3 -0.7 \n wait for won "
+    "\n "
     "wait 6";
 
 // A screen with a video button, reached by real taps with a video loaded.

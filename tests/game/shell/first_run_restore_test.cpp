@@ -1,6 +1,7 @@
 #include "game/shell/first_run_restore.h"
 
 #include "game/common.h"
+#include "game/shell/prefs.h"
 #include "support/database_test.h"
 
 namespace game {
@@ -44,6 +45,19 @@ TEST_F(FirstRunRestore, OpensTheLabsOfTheLevelsFoundOpen) {
     EXPECT_EQ(preferences().getInt("last_unlocked_level"), openLevels);
     EXPECT_EQ(hub->unlocksAskedFor, openLevels);
   }
+}
+
+TEST_F(FirstRunRestore, KeepsTheLevelsThatOnlyThePreferencesStillHold) {
+  openSeed();
+  create_NewTable();
+  make("<Object name='camera' tag='MainCamera'><CloudDataController/></Object>")->add<Hub>();
+  preferences().clear();
+  prefs::last_unlocked_level.set(60);
+  database().execute("UPDATE levelInfo SET status = id <= 41");  // rebuilt, and merged from an older backup
+  checkForClearData();
+  EXPECT_EQ(preferences().getInt("last_unlocked_level"), 60);
+  EXPECT_EQ(database().queryValue("SELECT sum(status) FROM levelInfo").asInt(), 60);
+  EXPECT_EQ(preferences().getInt("active_episod"), 4);  // as for 60 levels found open
 }
 
 }  // namespace

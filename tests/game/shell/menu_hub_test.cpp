@@ -22,6 +22,7 @@ namespace {
 class Listener : public Behaviour {
  public:
   int page = 0;
+  float time = 0;
   int unlockChecks = 0;
 
   Listener() {
@@ -30,7 +31,10 @@ class Listener : public Behaviour {
   }
 
  private:
-  void showPage(int asked) { page = asked; }
+  void showPage(ShopOpening asked) {
+    page = asked.page;
+    time = asked.time;
+  }
 };
 
 // The popups are bare stand-ins: these tests are about which of them the hub opens.
@@ -176,18 +180,28 @@ TEST_F(MenuHub, TheRoadFromTheMapToALevelAndBack) {
   EXPECT_TRUE(levelGridScreen()->active()) << "the power screen is still open";
 }
 
+// And the time its page slides in in, which the one who sent the player gives.
 TEST_F(MenuHub, EachWayIntoTheShopAsksForItsPage) {
   launchToMap();
   for (const auto& shop : shopContainer()->getAll<Behaviour>()) destroy(shop);
   const auto shop = shopContainer()->add<Listener>();
   click("btn_gems");
   EXPECT_EQ(shop->page, 2);
+  EXPECT_EQ(shop->time, kOpenOrdinary);
   run("expect pref gemsIAPLocation \"Main Menu\" \n expect no pref coinIAPLocation");
-  for (const auto& [message, page] : {std::pair("OutOfCoins", 3), {"OutOfGems", 4}, {"BuyPower", 2}}) {
-    send(mainCamera(), message);
+  struct Way {
+    const char* message;
+    int page;
+    float time;
+  };
+  for (const Way& way :
+       {Way{"OutOfCoins", 3, kStacked}, {"OutOfGems", 4, kStacked}, {"BuyPower", 2, kOpenOrdinary}}) {
+    SCOPED_TRACE(way.message);
+    send(mainCamera(), way.message, kStacked);
     shopContainer()->setActive(false);
     wait(0.6);
-    EXPECT_EQ(shop->page, page);
+    EXPECT_EQ(shop->page, way.page);
+    EXPECT_EQ(shop->time, way.time);
     EXPECT_TRUE(shopContainer()->active());
   }
 }
@@ -218,7 +232,7 @@ TEST_F(MenuHub, AnUnlockLeftOverFromTheLastRunIsAnnouncedAtTheStart) {
 TEST_F(MenuHub, TheSignInRewardIsPaidOnce) {
   launchToMap();
   for (int signIn = 0; signIn < 2; ++signIn) {
-    ShopDetails_Weapon::last_Screen = "GoogleSignInGP";
+    ShopDetails_Weapon::last_Screen = ShopRoute::GamesSignIn;
     send(mainCamera(), "GoogleServicesStuff", 1);
   }
   EXPECT_EQ(prefs::TotalCoins.get(), 30);

@@ -42,8 +42,6 @@ TEST_F(Presenter, APopupTakesTheBackdropAndTheMusicAndAStackedOneLeavesThemAlone
   EXPECT_FALSE(upper);
   EXPECT_TRUE(backdrop()->active());
   EXPECT_FALSE(musicSource()->playing());
-  EXPECT_EQ(s_touch_handler::openPopupTime, kOpenOrdinary);
-  EXPECT_EQ(s_touch_handler::closePopupTime, kCloseOrdinary);
 
   close(lower);
   EXPECT_FALSE(lower);
@@ -99,15 +97,14 @@ TEST_F(Presenter, InALevelItMutesTheSoundsAndBringsBackTheLevelsTune) {
 
 TEST_F(Presenter, ASocialScreenHoldsTheLockAndTheBackKeyAndIsKept) {
   const ObjectRef screen = instantiate(kAlertTemplate);
-  send(mainCamera(), "OpenFbPopUp", screen);
+  openSocialScreen(screen);
   wait(1);
   EXPECT_EQ(s_menu_scroll::do_click, 1);
   EXPECT_FALSE(s_touch_handler::allow_backPress);
   EXPECT_TRUE(socialBackdrop()->active());
   EXPECT_FALSE(musicSource()->playing());
 
-  s_touch_handler::closePopupTime = kCloseOrdinary;
-  send(mainCamera(), "CloseFbPopUp", screen);
+  closeSocialScreen(screen);
   wait(0.6);
   EXPECT_EQ(s_menu_scroll::do_click, 0);
   EXPECT_TRUE(s_touch_handler::allow_backPress);

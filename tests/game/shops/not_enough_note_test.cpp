@@ -92,7 +92,7 @@ TEST_F(NotEnoughNote, YesOnTheMenusSendsToTheShopAsAShortage) {
   run("tap btn_yes \n wait 1.5");
   EXPECT_EQ(prefs::shopVisit_Type.get(), "defined");
   EXPECT_EQ(s_userCategory::record().very_interested, interested + 1);
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "power_screen");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::PowerScreen);
   EXPECT_FALSE(find("alertPopup(Clone)"));
   for (const std::string& problem : takeProblems()) ADD_FAILURE() << problem;
 }

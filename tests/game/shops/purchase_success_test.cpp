@@ -19,9 +19,9 @@ namespace {
 struct Trade {
   const char* name;
   int progress;
-  const char* launch;              // preferences, before the launch, over the starting balances
-  const char* setUp;               // preferences, after it
-  const char* target;              // ShopDetails_Weapon::last_Screen
+  const char* launch;  // preferences, before the launch, over the starting balances
+  const char* setUp;   // preferences, after it
+  ShopRoute target;
   const char* page;                // the shop's page, and its pack of 20 gems or 500 coins
   int gems, coins, energy, spins;  // the balances after the pack and the trade
   const char* next;                // what shows the screen that comes next
@@ -40,17 +40,17 @@ constexpr const char* kLab3Reached = "pref last_level_reached int 40";
 
 constexpr Trade kTrades[] = {
     // A refill that the goals screen asked for, in the gems it named.
-    {"GoalsRefill", 12, "", "", "goalScreen", kGemsPage, 14, 100, 10, 1, "expect object goalScreen"},
-    {"WheelSpins", 12, "", "", "dailySpin", kGemsPage, 13, 100, 0, 3,
+    {"GoalsRefill", 12, "", "", ShopRoute::GoalScreen, kGemsPage, 14, 100, 10, 1, "expect object goalScreen"},
+    {"WheelSpins", 12, "", "", ShopRoute::DailySpin, kGemsPage, 13, 100, 0, 3,
      "wait 3 \n expect text \"You Have Successfully Purchased 2 Spins\" \n tap got_spin \n wait 1.5 \n "
      "expect object DailySpin_Root"},
-    {"WheelSpinsStillShort", 12, "", "pref dailySpinGems int 50", "dailySpin", kGemsPage, 23, 100, 0, 1,
-     "expect object DailySpin_Root"},
-    {"LabForGems", 41, kLab3Locked, kLab3Reached, "LabUnlockInapp", kGemsPage, 3, 100, 0, 1,
+    {"WheelSpinsStillShort", 12, "", "pref dailySpinGems int 50", ShopRoute::DailySpin, kGemsPage, 23, 100, 0,
+     1, "expect object DailySpin_Root"},
+    {"LabForGems", 41, kLab3Locked, kLab3Reached, ShopRoute::LabUnlockInApp, kGemsPage, 3, 100, 0, 1,
      "wait for episodUnlocked \n expect text containing \"3\""},
-    {"SeasonalLab", 12, "pref TotalCoins float 2100", "", "halloweenUnlock", kCoinsPage, 3, 100, 0, 1,
+    {"SeasonalLab", 12, "pref TotalCoins float 2100", "", ShopRoute::SeasonalUnlock, kCoinsPage, 3, 100, 0, 1,
      "wait for level_1 \n expect no object main_screen"},
-    {"SeasonalLabStillShort", 12, "", "", "halloweenUnlock", kCoinsPage, 3, 600, 0, 1,
+    {"SeasonalLabStillShort", 12, "", "", ShopRoute::SeasonalUnlock, kCoinsPage, 3, 600, 0, 1,
      "wait for map \n tap btn_coins \n wait for coins_inApp/btn_back"},
 };
 
@@ -89,7 +89,7 @@ TEST_P(PurchaseSuccess, FinishesTheTradeOnceAndHandsOver) {
   EXPECT_EQ(prefs::TotalGems.get(), trade.gems);
   EXPECT_EQ(prefs::TotalCoins.get(), trade.coins);
   EXPECT_EQ(prefs::totalSpin.get(), trade.spins);
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None);
   run(fmt::format("expect no object alertPopup \n expect no object gems_inApp \n {}", trade.next));
 }
 
@@ -122,14 +122,14 @@ TEST_F(LabPassPurchase, IsRecordedAndOpensTheNextLab) {
   EXPECT_EQ(s_mainCamera::Gems, 23);
 
   run("tap btn_gems \n wait for gems_inApp \n wait 1.5");
-  ShopDetails_Weapon::last_Screen = "EpisodInApp";
+  ShopDetails_Weapon::last_Screen = ShopRoute::LabPassInApp;
   shop().OnPurchaseCompleted("grimsprawl.LabPass");
   run("wait for alertPopup/btn_ok \n wait 0.5 \n expect text containing \"Lab 3.\" \n tap alertPopup/btn_ok "
       "\n wait for "
       "episodUnlocked");
   EXPECT_EQ(history(), "GemsPack2/Gems grimsprawl.LabPass/LabPass");
   EXPECT_EQ(s_mainCamera::Gems, 23);
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(ShopInLevel, AZombieInFlightFliesOnAfterTheShop) {
   wait(1.2);
   EXPECT_GT(glm::distance(Vec2(body->owner().position()), heldAt), 0.3f);
   EXPECT_EQ(scr_CannonMove::allowTouch, 1);
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None);
 }
 
 // A shop that opened over the power screen as Play was tapped closes over the level's first lesson.

@@ -142,7 +142,7 @@ TEST_P(ShopRoad, ComesBackToAWorkingScreenAndPaysOnce) {
   EXPECT_EQ(held(), before + (buys() ? road().pack - road().refill : 0));
   EXPECT_EQ(s_mainCamera::energy, buys() && road().refill ? s_mainCamera::FullEnergy : energy);
   EXPECT_EQ(prefs::TotalEnergy.get(), s_mainCamera::energy);
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
+  EXPECT_EQ(ShopDetails_Weapon::last_Screen, ShopRoute::None);
   EXPECT_EQ(shopContainer()->childCount(), 0);
   run(fmt::format("expect no object {} \n expect no object alertPopup", road().shop));
   run(!buys() && road().worksAfterBack ? road().worksAfterBack : road().works);
@@ -156,15 +156,16 @@ INSTANTIATE_TEST_SUITE_P(All, ShopRoad,
                                               std::get<1>(info.param) == Leave::Buy ? "Buy" : "Back");
                          });
 
-// A way back that the router does not know is a fault, and still leaves the player on a working screen.
-TEST_F(LevelTest, AnUnknownWayBackFromTheShopIsLoggedAndGoesByThePlayMode) {
-  launchToMap();
-  run("tap btn_coins \n wait for coins_inApp/btn_back \n wait 1");
-  ShopDetails_Weapon::last_Screen = "nowhere";
-  run("tap coins_inApp/btn_back \n wait 2");
-  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("no way back to \"nowhere\"")));
-  EXPECT_EQ(ShopDetails_Weapon::last_Screen, "");
-  run(kMapWorks);
+// Each route is stored as a text of its own, which reads back as that route; a text that names none is a
+// fault, logged, and reads as no route.
+TEST_F(GameTest, AWayBackIsStoredByItsOwnNameAndUnknownTextIsLogged) {
+  for (int i = 0; i < kShopRouteCount; ++i) {
+    const auto route = static_cast<ShopRoute>(i);
+    EXPECT_EQ(routeStoredAs(storedName(route)), route) << storedName(route);
+  }
+  EXPECT_THAT(takeProblems(), testing::IsEmpty());
+  EXPECT_EQ(routeStoredAs("nowhere"), std::nullopt);
+  EXPECT_THAT(takeProblems(), testing::Contains(testing::HasSubstr("\"nowhere\"")));
 }
 
 }  // namespace

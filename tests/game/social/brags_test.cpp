@@ -208,10 +208,10 @@ TEST_F(WinPanelBrags, AFirstClearPastFriendsShowsABragScreenBeforeThePanelGoesOn
     fbModule::data = each.friends;
     prefs::bragEnabledFB.set(each.bragsOn);
     // The first level's file, which two shots clear.
-    run(
-        fmt::format("enter {} resources/Levels/Level-1.xml \n shoot -1.8 2 \n wait 2.5 \n shoot 4.3 -0.7 \n "
-                    "wait for won",
-                    each.level));
+    run(fmt::format(
+        "enter {} resources/Levels/Level-1.xml \n shoot -1.55 2.55 \n wait 2.5 \n shoot 4.3 -0.7 \n "
+        "wait for won",
+        each.level));
     const auto panel = [] {
       return sceneObject("menu")->findChild("level_completed")->get<s_level_completed>();
     };

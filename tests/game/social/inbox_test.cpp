@@ -3,6 +3,7 @@
 #include "game/shell/app_hub.h"
 #include "game/shell/database.h"
 #include "game/social/list_scroller.h"
+#include "game/ui/presenter.h"
 #include "support/game_test.h"
 #include "support/social_fixture.h"
 
@@ -31,7 +32,7 @@ class Inbox : public GameTest {
   void open(std::vector<fbModule::Life> requests) {
     fbModule::appRequestsData = std::move(requests);
     const ObjectRef inbox = instantiate("FB_Prefeb/FB_EmailList");
-    send(mainCamera(), "OpenFbPopUp", inbox);
+    openSocialScreen(inbox);
     wait(2.5);
   }
   Ref<scroller_FB> scroller() { return find("FriendMoveContainer")->get<scroller_FB>(); }

@@ -11,7 +11,8 @@ const std::string kEnergyPopupWorks =
 const std::string kLabPass = "tap episod_3 \n wait 1.5";
 const std::string kLabPassWorks = "tap btn_close \n wait 1.5 \n wait for map";
 const std::string kLastPanel =
-    "enter 160 resources/Levels/Level-1.xml \n shoot -1.8 2 \n wait 2.5 \n shoot 4.3 -0.7 \n wait for won \n "
+    "enter 160 resources/Levels/Level-1.xml \n shoot -1.55 2.55 \n wait 2.5 \n shoot 4.3 -0.7 \n wait for "
+    "won \n "
     "wait 13";
 const std::string kLastPanelWorks =
     "expect object allLevelComplete at 0 0 \n tap btn_menu \n wait 3 \n wait for map";

@@ -170,6 +170,7 @@ constexpr const char* kWaysOut[] = {"p_quit_confirm(Clone)/btn_yes",
                                     "btn_close",
                                     "btn_Close",
                                     "btnClose",
+                                    "CloseBtn",  // the settings'
                                     "btn_FB_Close",
                                     "btnFB_Con_Close",  // the connecting overlay's, once it shows
                                     "btn_back",
@@ -221,6 +222,8 @@ void leaveToMap(Stage& stage, const Arguments&) {
         return false;
       },
       kWayOutPatience);
+  // A back key that reached the map under a screen still going has quit the game, as on the map.
+  if (stage.ended()) return;
   expect(reached, "no way led back to the lab map ({}); the last tap was on {}:\n{}",
          whyMapTakesNoTaps().value_or("it takes taps now"), lastTap, describeScreen());
 }

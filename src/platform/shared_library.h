@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// A library opened only when first needed, so that a launch that never needs it neither maps nor relocates
+// it.
+class SharedLibrary {
+ public:
+  // Raises an Error when it is missing.
+  explicit SharedLibrary(std::string name);
+  ~SharedLibrary();
+  SharedLibrary(const SharedLibrary&) = delete;
+  SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+  // As in `library.function<decltype(curl_easy_init)>("curl_easy_init")`; raises an Error when it is missing.
+  template <class Function>
+  Function* function(const char* symbol) const {
+    return reinterpret_cast<Function*>(address(symbol));
+  }
+
+ private:
+  void* address(const char* symbol) const;
+
+  std::string name_;
+  void* handle_;
+};
+
+}  // namespace platform
