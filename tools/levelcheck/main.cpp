@@ -39,7 +39,7 @@ struct Options {
 // Every level file of the shipped resources, by number.
 std::set<int> findLevels() {
   std::set<int> levels;
-  for (const std::string_view folder : {"Levels", "SpecialLevels"}) {
+  for (const std::string_view folder : {"Levels", "SeasonalLevels"}) {
     for (const std::string& path : engine::resources::list(folder)) {
       const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
       constexpr std::string_view kPrefix = "level-";

@@ -76,7 +76,7 @@ std::string LevelFile::toXml() const {
 }
 
 std::string levelResourcePath(int level) {
-  return fmt::format("{}/Level-{}", level > SocialHandler::specialModeLevel ? "SpecialLevels" : "Levels",
+  return fmt::format("{}/Level-{}", level > SocialHandler::specialModeLevel ? "SeasonalLevels" : "Levels",
                      level);
 }
 

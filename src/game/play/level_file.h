@@ -32,7 +32,7 @@ struct LevelFile {
   std::string toXml() const;
 };
 
-// "Levels/Level-7", or "SpecialLevels/Level-241" for a seasonal level.
+// "Levels/Level-7", or "SeasonalLevels/Level-241" for a seasonal level.
 std::string levelResourcePath(int level);
 
 }  // namespace game
