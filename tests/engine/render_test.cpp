@@ -136,6 +136,18 @@ TEST_F(RenderTest, APictureHalfSolidShowsThroughOnlyWhereItIsClear) {
   EXPECT_EQ(seenAt(0, 1.5f), kBlue);
 }
 
+// What a picture over a turned one hides is not sampled; what it lets through must be.
+TEST_F(RenderTest, ATurnedPictureShowsThroughOnlyWhereThePictureOverItIsClear) {
+  make(R"(<Object><Object rotation="30"><Sprite name="test:white" color="#0000ff" size="4 4"/></Object>
+    <Object at="0 0 -1"><Sprite name="dusk:dusk" size="2 2"/></Object></Object>)");
+  shoot();
+  const Pixel top = seenAt(0, 0.5f);
+  EXPECT_NEAR(top.r, 128, 2);
+  EXPECT_NEAR(top.b, 127, 2);
+  EXPECT_EQ(seenAt(0, -0.5f), kGreen);
+  EXPECT_EQ(seenAt(1.5f, 0), kBlue);
+}
+
 TEST_F(RenderTest, TurnedEdgesHaveNoDarkFringe) {
   make(
       R"(<Object><Picture size="20 20"/><Object rotation="30"><Sprite name="test:white"/></Object></Object>)");

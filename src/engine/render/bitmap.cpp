@@ -108,6 +108,21 @@ Rows Bitmap::solidRows() const {
   return longest;
 }
 
+std::vector<Columns> Bitmap::solidColumns() const {
+  std::vector<Columns> rows(height);
+  for (int y = 0; y < height; ++y) {
+    Columns& longest = rows[y];
+    for (int x = 0, first = 0; x < width; ++x) {
+      if (at(x, y).a != 255) {
+        first = x + 1;
+      } else if (x + 1 - first > longest.last - longest.first) {
+        longest = {first, x + 1};
+      }
+    }
+  }
+  return rows;
+}
+
 Bitmap Bitmap::resampled(std::span<const Span> columns, std::span<const Span> rows) const {
   const auto columnTaps = tapsOf(columns, width);
   const auto rowTaps = tapsOf(rows, height);

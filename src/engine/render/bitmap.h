@@ -35,6 +35,12 @@ struct Rows {
   int last = 0;
 };
 
+// Columns [first, last) of a row.
+struct Columns {
+  int first = 0;
+  int last = 0;
+};
+
 // A picture in memory, row by row from the top.
 struct Bitmap {
   int width = 0;
@@ -52,6 +58,8 @@ struct Bitmap {
   bool opaque() const;
   // The longest run of rows that hide whatever lies behind them.
   Rows solidRows() const;
+  // For each row, its longest run of pixels that hide whatever lies behind them.
+  std::vector<Columns> solidColumns() const;
   // For each square of `side` pixels, row by row, whether it is clear together with the row and the column
   // after it, which a filter sampling in it reaches.
   std::vector<uint8_t> clearSquares(int side) const;

@@ -30,7 +30,7 @@ bool canStandIn(PixelSize size, PixelSize seen) {
 
 Painting paintBordered(const Artwork& artwork, PixelSize size) {
   const Bitmap bitmap = artwork.paint(size);
-  return {bitmap.withSoftBorder(), bitmap.opaque(), bitmap.solidRows()};
+  return {bitmap.withSoftBorder(), bitmap.opaque(), bitmap.solidRows(), bitmap.solidColumns()};
 }
 
 // What cannot be painted stays clear, so that it is reported once and not in every frame. A failure on
@@ -111,6 +111,7 @@ Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize siz
 void TextureCache::store(Texture& texture, Painting painting) {
   texture.opaque = painting.opaque;
   texture.solidRows = painting.solidRows;
+  texture.solidColumns = std::move(painting.solidColumns);
   Bitmap& bitmap = painting.bordered;
 
   texture.handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,

@@ -34,6 +34,7 @@ struct Painting {
   Bitmap bordered;
   bool opaque = false;
   Rows solidRows;  // without the border
+  std::vector<Columns> solidColumns;
 };
 
 inline constexpr int kClearSquare = 8;
@@ -44,6 +45,7 @@ struct Texture {
   PixelSize size;       // without the border
   bool opaque = false;
   Rows solidRows;
+  std::vector<Columns> solidColumns;  // of each row
   TexturePointer handle;
   Bitmap bitmap;                      // kept only for turning by hand
   std::vector<uint8_t> clearSquares;  // of the bitmap, of kClearSquare pixels
