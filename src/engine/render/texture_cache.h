@@ -22,6 +22,8 @@ struct Artwork {
   bool restless = false;
   // Its painting touches nothing shared, so it may run on another thread.
   bool paintsAnywhere = false;
+  // It paints inside a clear border a pixel wide, which spares a copy of a large picture.
+  bool bordered = false;
 };
 
 struct TextureDeleter {
