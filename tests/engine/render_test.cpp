@@ -1,7 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/bitmap.h"
+#include "engine/render/sprite_artwork.h"
 #include "engine/render/text_layout.h"
+#include "engine/resources/sprite_library.h"
 #include "support/world_test.h"
 
 #include <SDL.h>
@@ -136,11 +138,52 @@ TEST_F(RenderTest, APictureHalfSolidShowsThroughOnlyWhereItIsClear) {
   EXPECT_EQ(seenAt(0, 1.5f), kBlue);
 }
 
+// What a picture over a turned one hides is not sampled; what it lets through must be.
+TEST_F(RenderTest, ATurnedPictureShowsThroughOnlyWhereThePictureOverItIsClear) {
+  make(R"(<Object><Object rotation="30"><Sprite name="test:white" color="#0000ff" size="4 4"/></Object>
+    <Object at="0 0 -1"><Sprite name="dusk:dusk" size="2 2"/></Object></Object>)");
+  shoot();
+  const Pixel top = seenAt(0, 0.5f);
+  EXPECT_NEAR(top.r, 128, 2);
+  EXPECT_NEAR(top.b, 127, 2);
+  EXPECT_EQ(seenAt(0, -0.5f), kGreen);
+  EXPECT_EQ(seenAt(1.5f, 0), kBlue);
+}
+
 TEST_F(RenderTest, TurnedEdgesHaveNoDarkFringe) {
   make(
       R"(<Object><Picture size="20 20"/><Object rotation="30"><Sprite name="test:white"/></Object></Object>)");
   shoot();
   EXPECT_GE(std::ranges::min(shot_.pixels, {}, &Pixel::g).g, 250);
+}
+
+// A large picture is painted in bands, straight inside its border: each pixel as the rasteriser paints it in
+// one piece but for a few units where the bands meet, and the border clear.
+TEST_F(RenderTest, APicturePaintedInBandsIsPaintedAsInOnePiece) {
+  constexpr int kRounding = 8;
+  addResource("sprites/round.svg", R"(<svg><symbol id="round" viewBox="-50 -50 100 100">
+    <circle r="45" fill="#f80" fill-opacity="0.7" stroke="#208" stroke-width="7"/></symbol></svg>)");
+  const SpriteImage* image = findSpriteImage("round:round");
+  ASSERT_NE(image, nullptr);
+  for (const PixelSize size : {PixelSize(40, 40), PixelSize(701, 613)}) {
+    const std::string svg = image->toSvg(size);
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const Bitmap whole = Bitmap::take(IMG_LoadSizedSVG_RW(source, 0, 0));
+    SDL_RWclose(source);
+    const Bitmap painted = artworkOf(*image).paint(size);
+    ASSERT_EQ(painted.size(), size + 2);
+    for (int y = 0; y < painted.height; ++y) {
+      for (int x = 0; x < painted.width; ++x) {
+        const bool border = x == 0 || y == 0 || x == painted.width - 1 || y == painted.height - 1;
+        const Pixel seen = painted.at(x, y), wanted = border ? Pixel{} : whole.at(x - 1, y - 1);
+        const auto offBy = [](uint8_t a, uint8_t b) { return std::abs(a - b); };
+        ASSERT_LE(std::max({offBy(seen.r, wanted.r), offBy(seen.g, wanted.g), offBy(seen.b, wanted.b),
+                            offBy(seen.a, wanted.a)}),
+                  border ? 0 : kRounding)
+            << size.x << " at " << x << " " << y;
+      }
+    }
+  }
 }
 
 TEST_F(RenderTest, AnUnknownSpriteIsReportedAndChangesNothing) {

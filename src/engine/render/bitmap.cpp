@@ -69,43 +69,60 @@ Bitmap::Bitmap(PixelSize size, Pixel fill) : width(size.x), height(size.y), pixe
 
 Bitmap Bitmap::take(SDL_Surface* surface) {
   if (!surface) throw Error("cannot make a picture: {}", SDL_GetError());
-  // Straight into the bitmap, without a converted copy between: a large picture is several megabytes.
   Bitmap bitmap({surface->w, surface->h});
-  const bool converted =
-      !SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_MUSTLOCK(surface) &&
-      !SDL_HasColorKey(surface) &&
-      SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
-                        SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(), bitmap.width * sizeof(Pixel)) == 0;
+  bitmap.takeInto(surface, {0, 0});
+  return bitmap;
+}
+
+void Bitmap::takeInto(SDL_Surface* surface, PixelSize corner) {
+  if (!surface) throw Error("cannot make a picture: {}", SDL_GetError());
+  // Straight into place, without a converted copy between: a large picture is several megabytes.
+  const int w = surface->w, h = surface->h, pitch = width * static_cast<int>(sizeof(Pixel));
+  if (corner.x < 0 || corner.y < 0 || corner.x + w > width || corner.y + h > height) {
+    SDL_FreeSurface(surface);
+    throw Error("cannot make a picture: {}x{} does not fit at {} {}", w, h, corner.x, corner.y);
+  }
+  Pixel* into = &at(corner.x, corner.y);
+  const bool converted = !SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_MUSTLOCK(surface) &&
+                         !SDL_HasColorKey(surface) &&
+                         SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
+                                           SDL_PIXELFORMAT_BGRA32, into, pitch) == 0;
   if (converted) {
     SDL_FreeSurface(surface);
-    return bitmap;
+    return;
   }
   // A palette, a colour key or pixels that must be unpacked first need SDL's own conversion.
   SDL_Surface* unpacked = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0);
   SDL_FreeSurface(surface);
   if (!unpacked) throw Error("cannot make a picture: {}", SDL_GetError());
-  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_BGRA32, unpacked->pixels, unpacked->pitch,
-                    SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_BGRA32, unpacked->pixels, unpacked->pitch, SDL_PIXELFORMAT_BGRA32,
+                    into, pitch);
   SDL_FreeSurface(unpacked);
-  return bitmap;
 }
 
-bool Bitmap::opaque() const {
-  return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
-}
-
-Rows Bitmap::solidRows() const {
-  Rows longest, run;
-  for (int y = 0; y < height; ++y) {
-    const auto row = std::span(pixels).subspan(y * width, width);
-    if (!std::ranges::all_of(row, [](const Pixel& pixel) { return pixel.a == 255; })) {
+Solidity Bitmap::solidity(int margin) const {
+  const int across = width - 2 * margin, down = height - 2 * margin;
+  Solidity solid{.columns = std::vector<Columns>(down)};
+  Rows run;
+  for (int y = 0; y < down; ++y) {
+    const Pixel* row = &at(margin, y + margin);
+    Columns& longest = solid.columns[y];
+    for (int x = 0, first = 0; x < across; ++x) {
+      if (row[x].a != 255) {
+        first = x + 1;
+      } else if (x + 1 - first > longest.last - longest.first) {
+        longest = {first, x + 1};
+      }
+    }
+    if (longest.last - longest.first < across) {
       run = {y + 1, y + 1};
       continue;
     }
     run.last = y + 1;
-    if (run.last - run.first > longest.last - longest.first) longest = run;
+    if (run.last - run.first > solid.rows.last - solid.rows.first) solid.rows = run;
   }
-  return longest;
+  solid.opaque = solid.rows.last - solid.rows.first == down;
+  return solid;
 }
 
 Bitmap Bitmap::resampled(std::span<const Span> columns, std::span<const Span> rows) const {
@@ -152,23 +169,37 @@ std::vector<uint8_t> Bitmap::clearSquares(int side) const {
 }
 
 Bitmap Bitmap::withSoftBorder() const {
-  Bitmap result(size() + 2);
-  for (int y = 0; y < height; ++y) std::copy_n(&at(0, y), width, &result.at(1, y + 1));
+  Bitmap result = withMargin(1);
+  result.softenBorder();
+  return result;
+}
 
+void Bitmap::softenBorder() {
+  // Only clear pixels change, and only in colour, so what is read is what was painted.
   const auto bleed = [](const Pixel& from, Pixel& to) {
     if (to.a == 0) to = {from.b, from.g, from.r, 0};
   };
-  const int stride = result.width;
-  for (int y = 1; y <= height; ++y) {
-    Pixel* pixel = &result.at(1, y);
-    for (const Pixel* end = pixel + width; pixel != end; ++pixel) {
+  const int stride = width;
+  for (int y = 1; y < height - 1; ++y) {
+    Pixel* pixel = &at(1, y);
+    for (const Pixel* end = pixel + width - 2; pixel != end; ++pixel) {
       if (pixel->a == 0 || (pixel[-1].a && pixel[1].a && pixel[-stride].a && pixel[stride].a)) continue;
       for (const int step : {-stride - 1, -stride + 1, stride - 1, stride + 1, -stride, stride, -1, 1}) {
         bleed(*pixel, pixel[step]);
       }
     }
   }
+}
+
+Bitmap Bitmap::withMargin(int margin) const& {
+  Bitmap result(size() + 2 * margin);
+  for (int y = 0; y < height; ++y) std::copy_n(&at(0, y), width, &result.at(margin, y + margin));
   return result;
+}
+
+Bitmap Bitmap::withMargin(int margin) && {
+  if (margin == 0) return std::move(*this);
+  return std::as_const(*this).withMargin(margin);
 }
 
 }  // namespace engine

@@ -35,6 +35,19 @@ struct Rows {
   int last = 0;
 };
 
+// Columns [first, last) of a row.
+struct Columns {
+  int first = 0;
+  int last = 0;
+};
+
+// What of a picture hides whatever lies behind it.
+struct Solidity {
+  bool opaque = false;
+  Rows rows;                     // the longest run of rows that do
+  std::vector<Columns> columns;  // for each row, its longest run of pixels that do
+};
+
 // A picture in memory, row by row from the top.
 struct Bitmap {
   int width = 0;
@@ -45,13 +58,14 @@ struct Bitmap {
   explicit Bitmap(PixelSize size, Pixel fill = {});
   // Frees the surface. Given null, raises SDL's last error.
   static Bitmap take(SDL_Surface* surface);
+  // The same, into this bitmap with the surface's top left corner at `corner`, where it must fit.
+  void takeInto(SDL_Surface* surface, PixelSize corner);
 
   PixelSize size() const { return {width, height}; }
   Pixel& at(int x, int y) { return pixels[y * width + x]; }
   const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
-  bool opaque() const;
-  // The longest run of rows that hide whatever lies behind them.
-  Rows solidRows() const;
+  // Of what lies within `margin` of the edges, in one pass.
+  Solidity solidity(int margin = 0) const;
   // For each square of `side` pixels, row by row, whether it is clear together with the row and the column
   // after it, which a filter sampling in it reaches.
   std::vector<uint8_t> clearSquares(int side) const;
@@ -63,6 +77,11 @@ struct Bitmap {
   // Fit for filtering: one clear pixel wider on each side, so that a turned edge is smooth, and with clear
   // pixels coloured like their neighbours, so that no dark fringe shows.
   Bitmap withSoftBorder() const;
+  // The same for one painted inside a clear border already, in place and so without a copy.
+  void softenBorder();
+  // Within `margin` clear pixels each way.
+  Bitmap withMargin(int margin) const&;
+  Bitmap withMargin(int margin) &&;  // without a copy when there is none
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/render/turned_row.h"
 
 namespace engine {
 namespace {
@@ -52,45 +53,6 @@ void useInk(SDL_Renderer* renderer, Tint tint) {
   const Pixel ink = Pixel::of(tint.color);
   SDL_SetRenderDrawColor(renderer, ink.r, ink.g, ink.b, ink.a);
   SDL_SetRenderDrawBlendMode(renderer, tint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-}
-
-// A pixel's four channels, each with room for a product of two; and two pixels' eight.
-using Channels = uint16_t __attribute__((vector_size(8)));
-using ChannelBytes = uint8_t __attribute__((vector_size(4)));
-using PairChannels = uint16_t __attribute__((vector_size(16)));
-using PairBytes = uint8_t __attribute__((vector_size(8)));
-
-Channels channelsOf(uint32_t word) {
-  return __builtin_convertvector(std::bit_cast<ChannelBytes>(word), Channels);
-}
-
-uint32_t wordOf(Channels channels) {
-  return std::bit_cast<uint32_t>(__builtin_convertvector(channels, ChannelBytes));
-}
-
-PairChannels channelsOf(uint32_t upper, uint32_t lower) {
-  return __builtin_convertvector(std::bit_cast<PairBytes>(upper | uint64_t{lower} << 32), PairChannels);
-}
-
-// From `a` at 0 to `b` at 256.
-template <class Lanes>
-Lanes blend(Lanes a, Lanes b, uint16_t weight) {
-  return (a * static_cast<uint16_t>(256 - weight) + b * weight) >> 8;
-}
-
-// Bilinear, at a position in 256ths of a pixel. Whole coordinates are the centres of pixels. Clear
-// pixels are not told apart: a branch there costs more than it saves.
-uint32_t sample(const Pixel* pixels, int stride, int fineX, int fineY, Channels tint, bool plain) {
-  const Pixel* corner = pixels + (fineY >> 8) * stride + (fineX >> 8);
-  const auto word = [&](int offset) { return std::bit_cast<uint32_t>(corner[offset]); };
-  // The upper and the lower pair at once.
-  const PairChannels across = blend(channelsOf(word(0), word(stride)), channelsOf(word(1), word(stride + 1)),
-                                    static_cast<uint16_t>(fineX & 255));
-  const Channels mixed =
-      blend(Channels{across[0], across[1], across[2], across[3]},
-            Channels{across[4], across[5], across[6], across[7]}, static_cast<uint16_t>(fineY & 255));
-  // Each channel times the tint's, which SDL would otherwise do on its slowest path.
-  return wordOf(plain ? mixed : (mixed * tint + 255) >> 8);
 }
 
 // The columns [first, last) of a row, of `width`, at which start + step * column lies within [0, limit).
@@ -141,14 +103,14 @@ Canvas::Mark Canvas::markOf(const Texture& texture, Tint tint, std::initializer_
   return mark;
 }
 
-void Canvas::issue(Mark mark, const Rect& box, std::function<void(const Rect& clip)> output,
-                   bool cutsCleanly) {
+Canvas::Output* Canvas::issue(Mark mark, const Rect& box, std::function<void(const Rect& clip)> output,
+                              bool cutsCleanly) {
   const SDL_Rect clip = toSdl(clip_);
   mark.clip = {clip.x, clip.y, clip.w, clip.h};
   // A pixel more each way, for the filter's reach.
   const Rect touched = intersection(clip_, {glm::floor(box.min) - 1.0f, glm::ceil(box.max) + 1.0f});
-  if (touched.size().x <= 0 || touched.size().y <= 0) return;
-  outputs_.push_back({{mark, touched}, std::move(output), cutsCleanly});
+  if (touched.size().x <= 0 || touched.size().y <= 0) return nullptr;
+  return &outputs_.emplace_back(Shown{mark, touched}, std::move(output), cutsCleanly);
 }
 
 Rect Canvas::uncut(Rect area, std::size_t first, std::size_t last) const {
@@ -166,11 +128,27 @@ Rect Canvas::uncut(Rect area, std::size_t first, std::size_t last) const {
   return area;
 }
 
-void Canvas::run(const Output& output, const Rect& within) {
+namespace {
+
+Rect clipRect(const std::array<int, 4>& clip) {
+  const auto& [x, y, w, h] = clip;
+  return {Vec2(x, y), Vec2(x + w, y + h)};
+}
+
+}  // namespace
+
+void Canvas::run(std::size_t index, const Rect& within, std::size_t end) {
+  const Output& output = outputs_[index];
   const Rect reach = intersection(output.shown.box, within);
   if (reach.size().x <= 0 || reach.size().y <= 0) return;
-  const auto& [x, y, w, h] = output.shown.mark.clip;
-  const Rect clip = intersection({Vec2(x, y), Vec2(x + w, y + h)}, within);
+  const Rect clip = intersection(clipRect(output.shown.mark.clip), within);
+  covers_.clear();
+  for (std::size_t later = index + 1; output.skipsCovered && later < end; ++later) {
+    const Output& over = outputs_[later];
+    if (!over.cover || areaOf(intersection(over.shown.box, reach)) <= 0) continue;
+    covers_.push_back(*over.cover);
+    covers_.back().clip = intersection(clipRect(over.shown.mark.clip), within);
+  }
   const SDL_Rect pixels = toSdl(clip);
   SDL_RenderSetClipRect(renderer_, &pixels);
   output.run(clip);
@@ -258,7 +236,7 @@ void Canvas::redraw(const Rect& area, std::size_t first) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &pixels);
   }
-  for (std::size_t i = first; i < outputs_.size(); ++i) run(outputs_[i], area);
+  for (std::size_t i = first; i < outputs_.size(); ++i) run(i, area, outputs_.size());
 }
 
 // Most of a screen stands still behind what moves: the far outputs that have not changed since the last frame
@@ -285,7 +263,7 @@ void Canvas::updateBackdrop(PixelSize output, std::vector<Rect>& changed) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, &pixels);
-        for (std::size_t i = 0; i < held; ++i) run(outputs_[i], area);
+        for (std::size_t i = 0; i < held; ++i) run(i, area, held);
       }
       SDL_SetRenderTarget(renderer_, nullptr);
       backdropShows_ = std::move(now);
@@ -315,7 +293,7 @@ void Canvas::updateBackdrop(PixelSize output, std::vector<Rect>& changed) {
     SDL_RenderClear(renderer_);
   }
   for (std::size_t i = backdropShows_.size(); i < still; ++i) {
-    run(outputs_[i], whole(output));
+    run(i, whole(output), still);
     backdropShows_.push_back(outputs_[i].shown);
   }
   SDL_SetRenderTarget(renderer_, nullptr);
@@ -363,9 +341,14 @@ void Canvas::draw(const Artwork& artwork, const Frame& frame, const Rect& area, 
     const Vec2 corner = glm::floor(onScreen.bounds(area).min + 0.5f + kSlack);
     const Vec2 flip = glm::sign(Vec2(across.x, down.y));
     if (flip == Vec2(1)) {
-      const Rect box{corner, corner + Vec2(std::round(size.x * share), size.y)};
-      return issue(markOf(texture, tint, {corner.x, corner.y, share}), box,
-                   [=, this, &texture](const Rect&) { blit(texture, corner, tint, share); });
+      const int width = static_cast<int>(std::lround(size.x * share));
+      const Rect box{corner, corner + Vec2(width, size.y)};
+      Output* issued = issue(markOf(texture, tint, {corner.x, corner.y, share}), box,
+                             [=, this, &texture](const Rect&) { blit(texture, corner, tint, share); });
+      // Copied as they are, its solid pixels hide all behind them.
+      if (issued && Pixel::of(tint.color) == Pixel::of(kWhite) && !tint.additive)
+        issued->cover = Cover{&texture, corner, width, {}};
+      return;
     }
     placement = {{flip.x, 0}, {0, flip.y}, {corner + glm::max(-flip, 0.0f) * size, 0}};
   }
@@ -373,19 +356,21 @@ void Canvas::draw(const Artwork& artwork, const Frame& frame, const Rect& area, 
     // SDL stretches and mirrors quickly, and filters: only a turned picture needs sampling by hand.
     const Rect box = onScreen.bounds(area);
     const Vec2 flip = glm::sign(Vec2(across.x, down.y));
-    return issue(
+    issue(
         markOf(texture, tint, {box.min.x, box.min.y, box.max.x, box.max.y, flip.x, flip.y, share}), box,
         [=, this, &texture](const Rect&) { stretch(texture, box, flip, tint, share); }, false);
+    return;
   }
   const Rect part{{-1, -1}, {share < 1 ? size.x * share : size.x + 1, size.y + 1}};
   const Mark mark =
       markOf(texture, tint,
              {placement.xAxis.x, placement.xAxis.y, placement.yAxis.x, placement.yAxis.y, placement.origin.x,
               placement.origin.y, part.min.x, part.min.y, part.max.x, part.max.y});
-  issue(mark, placement.bounds(part), [=, this, &texture, clip = clip_](const Rect& within) {
+  Output* issued = issue(mark, placement.bounds(part), [=, this, &texture, clip = clip_](const Rect& within) {
     software_ ? drawTurnedInSoftware(texture, placement, part, tint, clip, within)
               : drawTurned(texture, placement, part, tint);
   });
+  if (issued) issued->skipsCovered = software_;
 }
 
 // The rows that hide what lies behind them are copied unblended, several times quicker in software.
@@ -455,17 +440,19 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
   const Vec2 step = placement.localDirection({1, 0});
   const Vec2 limit = glm::min(part.max + 0.5f, Vec2(source.size() - 1));
   const Pixel tintPixel = Pixel::of(tint.color);
-  const bool plain = tintPixel == Pixel::of(kWhite);
-  const Channels tintChannels = channelsOf(std::bit_cast<uint32_t>(tintPixel));
   // Positions step along a row in 65536ths of a pixel.
   const auto fixed = [](float value) { return static_cast<int32_t>(std::lround(value * 65536)); };
   const int32_t stepX = fixed(step.x), stepY = fixed(step.y), limitX = fixed(limit.x),
                 limitY = fixed(limit.y);
   const int skipped = to.x - whole.x;  // columns of the whole left of those drawn
   // Where the filter would reach only clear pixels, nothing is sampled.
-  const uint8_t* clear = texture.clearSquares.data();
-  const int squaresAcross = (source.width + kClearSquare - 1) / kClearSquare;
-  constexpr int kSquareShift = std::countr_zero(unsigned{kClearSquare}) + 16;
+  const TurnedSource turned{.pixels = pixels,
+                            .width = source.width,
+                            .limitX = limitX,
+                            .limitY = limitY,
+                            .clear = texture.clearSquares.data(),
+                            .squaresAcross = (source.width + kClearSquare - 1) / kClearSquare,
+                            .squareShift = std::countr_zero(unsigned{kClearSquare}) + 16};
   // Only the stretch of each row that crosses the picture is sampled, and only the stretch of each band of
   // rows that holds those is copied.
   struct Stretch {
@@ -494,14 +481,24 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
     const auto [bandFirst, bandLast] = bands[row / kBandRows];
     std::fill(line + bandFirst, line + first, 0);
     const int32_t intoRow = first + skipped - crossed;
-    int32_t x = fixed(start.x + step.x * crossed) + stepX * intoRow,
-            y = fixed(start.y + step.y * crossed) + stepY * intoRow;
-    for (int column = first; column < last; ++column, x += stepX, y += stepY) {
-      const bool inside = x >= 0 && y >= 0 && x < limitX && y < limitY;
-      line[column] = inside && !clear[(y >> kSquareShift) * squaresAcross + (x >> kSquareShift)]
-                         ? sample(pixels, source.width, x >> 8, y >> 8, tintChannels, plain)
-                         : 0;
+    const int32_t x = fixed(start.x + step.x * crossed) + stepX * intoRow,
+                  y = fixed(start.y + step.y * crossed) + stepY * intoRow;
+    // Positions wrap as steps one by one would.
+    const auto sampleUpTo = [&, from = first](int column, int end) {
+      const auto ahead = static_cast<uint32_t>(column - from);
+      sampleTurnedRow(turned,
+                      static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(stepX) * ahead),
+                      static_cast<int32_t>(static_cast<uint32_t>(y) + static_cast<uint32_t>(stepY) * ahead),
+                      stepX, stepY, end - column, tintPixel, line + column);
+    };
+    int column = first;
+    for (const auto& [hiddenFirst, hiddenLast] : hiddenColumns(to.y + row, to.x, first, last)) {
+      if (hiddenLast <= column) continue;  // within one before it
+      if (hiddenFirst > column) sampleUpTo(column, hiddenFirst);
+      std::fill(line + std::max(column, hiddenFirst), line + hiddenLast, 0);
+      column = hiddenLast;
     }
+    if (last > column) sampleUpTo(column, last);
     std::fill(line + std::max(first, last), line + bandLast, 0);
   }
   SDL_UnlockTexture(scratch_.get());
@@ -514,6 +511,24 @@ void Canvas::drawTurnedInSoftware(const Texture& texture, const Frame& placement
     const SDL_Rect onto{to.x + first, to.y + top, last - first, height};
     SDL_RenderCopy(renderer_, scratch_.get(), &part, &onto);
   }
+}
+
+std::vector<Columns> Canvas::hiddenColumns(int y, int left, int first, int last) const {
+  std::vector<Columns> hidden;
+  for (const Cover& cover : covers_) {
+    const int row = y - cover.corner.y;
+    if (y < cover.clip.min.y || y >= cover.clip.max.y || row < 0 ||
+        row >= std::ssize(cover.texture->solidColumns))
+      continue;
+    const Columns solid = cover.texture->solidColumns[row];
+    const int from =
+        std::max({cover.corner.x + solid.first, static_cast<int>(cover.clip.min.x), left + first});
+    const int to = std::min({cover.corner.x + std::min(solid.last, cover.width),
+                             static_cast<int>(cover.clip.max.x), left + last});
+    if (from < to) hidden.push_back({from - left, to - left});
+  }
+  std::ranges::sort(hidden, {}, &Columns::first);
+  return hidden;
 }
 
 void Canvas::fill(const Frame& frame, const Rect& area, Tint tint) {

@@ -63,23 +63,35 @@ class Canvas {
       return mark == other.mark && box.min == other.box.min && box.max == other.box.max;
     }
   };
+  // The pixels that an upright picture copied pixel on pixel hides, row by row.
+  struct Cover {
+    const Texture* texture;
+    PixelSize corner;
+    int width;  // of the columns shown
+    Rect clip;
+  };
   struct Output {
     Shown shown;
     std::function<void(const Rect& clip)> run;
     // SDL samples a stretched picture that a clip cuts a little differently, so it is drawn whole or not.
     bool cutsCleanly = true;
+    std::optional<Cover> cover;
+    // Turned by hand, it leaves unsampled what the covers drawn after it in the same pass hide.
+    bool skipsCovered = false;
   };
 
   static Mark markOf(const Texture& texture, Tint tint, std::initializer_list<float> numbers);
-  void issue(Mark mark, const Rect& box, std::function<void(const Rect& clip)> output,
-             bool cutsCleanly = true);
+  // The output issued, or null where it would touch no pixel.
+  Output* issue(Mark mark, const Rect& box, std::function<void(const Rect& clip)> output,
+                bool cutsCleanly = true);
   // `area` grown until it cuts none of the outputs [first, last) that cannot be cut.
   Rect uncut(Rect area, std::size_t first, std::size_t last) const;
   // Brings the backdrop in step with the frame's first outputs, and adds to it those that stood still.
   void updateBackdrop(PixelSize output, std::vector<Rect>& changed);
   // Draws the outputs from `first` on, within `area`, over the backdrop or black.
   void redraw(const Rect& area, std::size_t first);
-  void run(const Output& output, const Rect& within);
+  // Runs output `index` of a pass that draws those before `end`.
+  void run(std::size_t index, const Rect& within, std::size_t end);
   void blit(const Texture& texture, PixelSize corner, Tint tint, float share);
   // Upright, in the output's pixels of `box`, mirrored where `flip` is negative.
   void stretch(const Texture& texture, const Rect& box, Vec2 flip, Tint tint, float share);
@@ -89,12 +101,17 @@ class Canvas {
   void drawTurnedInSoftware(const Texture& texture, const Frame& placement, const Rect& part, Tint tint,
                             const Rect& clip, const Rect& within);
 
+  // The columns [first, last) of the scratch row at output row `y`, whose left edge is at `left`, that the
+  // covers hide, in order.
+  std::vector<Columns> hiddenColumns(int y, int left, int first, int last) const;
+
   SDL_Renderer* renderer_;
   bool still_;
   bool software_;
   TextureCache textures_;
   TexturePointer scratch_;
   PixelSize scratchSize_{0};
+  std::vector<Cover> covers_;  // over the output being run, for one that skips what is covered
   Frame toPixels_;
   Rect view_;
   Rect viewport_;

@@ -18,43 +18,49 @@ constexpr float kMostPixelsToSqueeze = 1e6f;
 constexpr int kPixelsPerBand = 1 << 17;
 constexpr int kMostBands = 8;
 
-Bitmap rasteriseSvg(const SpriteImage& image, const std::string& svg) {
+SDL_Surface* rasteriseSvg(const SpriteImage& image, const std::string& svg) {
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 0, 0);
   SDL_RWclose(source);
   if (!surface) throw Error("cannot draw the sprite \"{}\": {}", image.name, IMG_GetError());
-  return Bitmap::take(surface);
+  return surface;
 }
 
-// A big picture, such as a backdrop, would take a painter alone several frames' time: it is painted in bands
-// side by side. The bands meet on whole rows, where the rasteriser samples as it would in one piece.
-Bitmap rasterise(const SpriteImage& image, PixelSize size) {
+// Within `margin` clear pixels each way. A big picture, such as a backdrop, would take a painter alone
+// several frames' time: it is painted in bands side by side, each straight into its rows. The bands meet on
+// whole rows, where the rasteriser samples nearly as it would in one piece.
+Bitmap rasterise(const SpriteImage& image, PixelSize size, int margin) {
+  Bitmap whole(size + 2 * margin);
   const int bands = std::min(kMostBands, size.x * size.y / kPixelsPerBand);
-  if (bands < 2) return rasteriseSvg(image, image.toSvg(size));
-  std::vector<std::future<Bitmap>> painted;
+  if (bands < 2) {
+    SDL_Surface* surface = rasteriseSvg(image, image.toSvg(size));
+    // The rasteriser rounds the size its own way, and what it makes is brought to the size wanted.
+    if (PixelSize(surface->w, surface->h) != size)
+      return Bitmap::take(surface).resized(size).withMargin(margin);
+    whole.takeInto(surface, PixelSize(margin));
+    return whole;
+  }
+  std::vector<std::future<void>> painted;
   for (int band = 0; band < bands; ++band) {
     const int first = size.y * band / bands, next = size.y * (band + 1) / bands;
-    painted.push_back(std::async(std::launch::async, [&image, size, first, next] {
-      return rasteriseSvg(image, image.toSvg(size, first, next - first));
+    painted.push_back(std::async(std::launch::async, [&image, &whole, size, first, next, margin] {
+      whole.takeInto(rasteriseSvg(image, image.toSvg(size, first, next - first)), {margin, margin + first});
     }));
   }
-  Bitmap whole(size);
-  int row = 0;
-  for (std::future<Bitmap>& band : painted) {
-    const Bitmap part = band.get();
-    for (int y = 0; y < part.height; ++y, ++row) std::copy_n(&part.at(0, y), part.width, &whole.at(0, row));
-  }
+  for (std::future<void>& band : painted) band.get();
   return whole;
 }
 
 // The rasteriser cannot stretch a stroke, so a distorted picture is drawn in proportion and then squeezed.
-Bitmap paintWhole(const SpriteImage& image, PixelSize size) {
+Bitmap paintWhole(const SpriteImage& image, PixelSize size, int margin) {
   const Vec2 natural = image.bounds.size();
   const Vec2 scale = Vec2(size) / natural;
   const auto [lesser, greater] = std::minmax(scale.x, scale.y);
-  if (greater <= lesser * kUnnoticedStretch) return rasterise(image, size).resized(size);
+  if (greater <= lesser * kUnnoticedStretch) return rasterise(image, size, margin);
   const float affordable = std::max(lesser, std::sqrt(kMostPixelsToSqueeze / (natural.x * natural.y)));
-  return rasterise(image, glm::ceil(natural * std::min(greater, affordable))).resized(size);
+  return rasterise(image, glm::ceil(natural * std::min(greater, affordable)), 0)
+      .resized(size)
+      .withMargin(margin);
 }
 
 // How one direction of a sliced picture is filled.
@@ -93,15 +99,16 @@ Bitmap paintSliced(const SpriteImage& image, Vec2 size, bool tiled, PixelSize pi
   const Vec2 natural = image.bounds.size();
   const Slicing columns = slice(natural.x, size.x, image.slice.left, image.slice.right, pixels.x, tiled);
   const Slicing rows = slice(natural.y, size.y, image.slice.top, image.slice.bottom, pixels.y, tiled);
-  return paintWhole(image, {columns.sourceLength, rows.sourceLength}).resampled(columns.spans, rows.spans);
+  return paintWhole(image, {columns.sourceLength, rows.sourceLength}, 0).resampled(columns.spans, rows.spans);
 }
 
 }  // namespace
 
 Artwork artworkOf(const SpriteImage& image) {
   return {.key = fmt::format("{}", fmt::ptr(&image)),
-          .paint = [&image](PixelSize pixels) { return paintWhole(image, pixels); },
-          .paintsAnywhere = true};
+          .paint = [&image](PixelSize pixels) { return paintWhole(image, pixels, 1); },
+          .paintsAnywhere = true,
+          .bordered = true};
 }
 
 Artwork artworkOf(const SpriteImage& image, Vec2 size, bool tiled) {

@@ -28,9 +28,16 @@ bool canStandIn(PixelSize size, PixelSize seen) {
   return std::min(ratio.x, ratio.y) >= kSmallestStandIn && std::max(ratio.x, ratio.y) <= kLargestStandIn;
 }
 
+Bitmap softlyBordered(const Artwork& artwork, PixelSize size) {
+  Bitmap bitmap = artwork.bordered ? artwork.paint(size) : artwork.paint(size).withMargin(1);
+  bitmap.softenBorder();
+  return bitmap;
+}
+
 Painting paintBordered(const Artwork& artwork, PixelSize size) {
-  const Bitmap bitmap = artwork.paint(size);
-  return {bitmap.withSoftBorder(), bitmap.opaque(), bitmap.solidRows()};
+  Bitmap bordered = softlyBordered(artwork, size);
+  Solidity solid = bordered.solidity(1);
+  return {std::move(bordered), solid.opaque, solid.rows, std::move(solid.columns)};
 }
 
 // What cannot be painted stays clear, so that it is reported once and not in every frame. A failure on
@@ -59,7 +66,7 @@ const Texture& TextureCache::get(const Artwork& artwork, PixelSize seen, bool wi
     // One still being painted keeps its own as it is stored.
     if (!texture.painting.valid())
       guarded([&] {
-        texture.bitmap = artwork.paint(texture.size).withSoftBorder();
+        texture.bitmap = softlyBordered(artwork, texture.size);
         texture.clearSquares = texture.bitmap.clearSquares(kClearSquare);
       });
   }
@@ -111,6 +118,7 @@ Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize siz
 void TextureCache::store(Texture& texture, Painting painting) {
   texture.opaque = painting.opaque;
   texture.solidRows = painting.solidRows;
+  texture.solidColumns = std::move(painting.solidColumns);
   Bitmap& bitmap = painting.bordered;
 
   texture.handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,

@@ -22,6 +22,8 @@ struct Artwork {
   bool restless = false;
   // Its painting touches nothing shared, so it may run on another thread.
   bool paintsAnywhere = false;
+  // It paints inside a clear border a pixel wide, which spares a copy of a large picture.
+  bool bordered = false;
 };
 
 struct TextureDeleter {
@@ -34,6 +36,7 @@ struct Painting {
   Bitmap bordered;
   bool opaque = false;
   Rows solidRows;  // without the border
+  std::vector<Columns> solidColumns;
 };
 
 inline constexpr int kClearSquare = 8;
@@ -44,6 +47,7 @@ struct Texture {
   PixelSize size;       // without the border
   bool opaque = false;
   Rows solidRows;
+  std::vector<Columns> solidColumns;  // of each row
   TexturePointer handle;
   Bitmap bitmap;                      // kept only for turning by hand
   std::vector<uint8_t> clearSquares;  // of the bitmap, of kClearSquare pixels

@@ -135,6 +135,8 @@ Routine s_loadScreen::loadMainLevel() {
   child("PrivacyPolicy")->setActive(false);
   installDatabase();
   co_await seconds(1);
+  // Painted behind the curtain, after the first frame and before the map.
+  if (const ObjectRef background = findFromRoot("BG")) background->setActive(true);
 
   showLoader();
   scr_MC_Play::Pause_active = scr_MC_Play::kPaused;

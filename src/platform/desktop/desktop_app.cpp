@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <future>
+#include <optional>
 #include <random>
 
 #include "engine/audio/audio_system.h"
@@ -40,10 +42,22 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     settings = loadSettings(argc, argv);
     if (!settings) return EXIT_SUCCESS;
 
-    // Without its faces the game would run with no text at all.
-    for (const engine::Font font : {engine::Font::Heading, engine::Font::Body}) engine::capHeightOf(font);
+    // Without its faces the game would run with no text at all. Finding them takes a while, so they are
+    // looked for while the window opens, and nothing else uses the fonts until then. A missing face is the
+    // fault named, even where there is no display either.
+    std::future<void> faces = std::async(std::launch::async, [] {
+      for (const engine::Font font : {engine::Font::Heading, engine::Font::Body}) engine::capHeightOf(font);
+    });
     DesktopDevice device(*settings);
-    Window window(*settings);
+    std::optional<Window> opened;
+    try {
+      opened.emplace(*settings);
+    } catch (const std::exception&) {
+      faces.get();
+      throw;
+    }
+    faces.get();
+    Window& window = *opened;
     const auto [width, height] = window.sizeAtLaunch();
     Session session(device, {.seed = std::random_device()(), .screenWidth = width, .screenHeight = height});
     session.world().audio().openDevice();
