@@ -57,6 +57,13 @@ Routine s_connectionError::touch_handler() {
     closePopup(object(), kStacked);
     co_return;
   }
+  // A shop opened over the note is on its own way back, which has taken last_Screen; its closing would end a
+  // second one begun on it, so the note just closes.
+  if (const auto shop = shopContainer()->get<ShopDetails_Weapon>();
+      shop && shopContainer()->active() && shop->isRunning("OnBackPress")) {
+    closePopup(object());
+    co_return;
+  }
   // The shop's way back closes the note and returns where last_Screen says, or by the play mode: to the
   // level, thawed, or to the menus.
   s_menu_scroll::pop_up_Flag = true;

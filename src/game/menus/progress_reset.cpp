@@ -92,7 +92,7 @@ void s_resetGame::onCreate() {
 Routine s_resetGame::OnNoClick() {
   moveTo(object(), {.x = kOffLeft}, linear(kSlide));
   showSheet(FB_Black, 0);
-  sendOptional(find("SettingScreen(Clone)"), "setBool");
+  sendOptional(settings, "setBool");
   co_await seconds(0.3);
   FB_Black->setActive(false);
   destroy(object());

@@ -220,7 +220,7 @@ void s_SettingScreen::switchGore() {
 Routine s_SettingScreen::reset_data() {
   co_await seconds(0.5);
   if (soundIsOn()) playOwnSound(object());
-  createAlert<s_resetGame>();
+  if (const auto question = createAlert<s_resetGame>()) question->settings = object();
 }
 
 Routine s_SettingScreen::OnPersonalize() {

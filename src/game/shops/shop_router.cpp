@@ -25,6 +25,11 @@ void closeIfThere(ObjectRef go, float time) {
 }
 
 Routine byPlayMode(ObjectRef go) {
+  if (inLevel() && pauseMenuIsUp()) {
+    // A pause menu opened over it holds the level, and gives it back when it is answered.
+    closeIfThere(go, kStacked);
+    co_return;
+  }
   if (inLevel()) {
     // A shop that opened as the level began leaves its lesson in charge.
     if (scr_MC_Play::Pause_active != scr_MC_Play::kUnderLesson)

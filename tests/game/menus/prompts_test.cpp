@@ -92,6 +92,22 @@ TEST_F(SettingsPopup, TakeEffectAtOnce) {
   EXPECT_FLOAT_EQ(bloodAlpha(), 0.7f);
 }
 
+// A level's pause menu left over the map opens settings over the map's own; No to the reset gives the taps
+// back to the settings that asked, whose close then answers.
+TEST_F(SettingsPopup, NoToTheResetArmsTheSettingsThatAsked) {
+  progress(12);
+  launchToMap();
+  run("tap btn_settings \n wait for CloseBtn \n wait 1");
+  const ObjectRef mapSettings = find("SettingScreen(Clone)");
+  const ObjectRef pauseSettings = instantiate("prefab/SettingScreen");
+  pauseSettings->setPosition(pauseSettings->position() + Vec3(0, 0, -3));
+  openPopup(pauseSettings, kStacked);
+  run("wait 1 \n tap resetBtn \n wait for btn_no \n wait 0.5 \n tap btn_no \n wait 1");
+  run("tap CloseBtn \n wait 2");
+  EXPECT_FALSE(pauseSettings);
+  EXPECT_TRUE(mapSettings);
+}
+
 using SeasonalPrompt = GameTest;
 
 TEST_F(SeasonalPrompt, OneCoinShortSendsToTheShopAndUnlocksNothing) {
