@@ -137,8 +137,8 @@ Routine ShopDetails_Weapon::prepare(ObjectRef screen, float time) {
   packs_ = std::move(packs);
   arrangeSlots(screen, page.button);
   screen->child("mainContainer")->setLocalPosition(kPacksInView);
+  // LoadCoinData armed the shop; whatever disarmed it since, such as the back key, still holds.
   packsShown_ = true;
-  allow_click = true;
 }
 
 void ShopDetails_Weapon::arrangeSlots(ObjectRef screen, std::string_view button) const {

@@ -156,6 +156,22 @@ INSTANTIATE_TEST_SUITE_P(All, ShopRoad,
                                               std::get<1>(info.param) == Leave::Buy ? "Buy" : "Back");
                          });
 
+using CoinShop = GameTest;
+
+// The back key while the power screen's gems page is still filling, and a pack tapped once it has filled,
+// before the way back has gone: the pack is not sold on the closing page, and the power screen that comes
+// back sends to a shop and back again.
+TEST_F(CoinShop, APackTappedAsTheBackKeyLeavesIsNotSold) {
+  progress(12);
+  launchToMap();
+  run("choose 12 \n wait 1.5 \n tap btn_gems \n wait for gems_inApp/btn_back");
+  const auto gems = s_mainCamera::Gems;
+  run("wait 0.45 \n back \n wait 0.3 \n tap btnGemsId_02/btn_buy_02 \n wait 3");
+  EXPECT_EQ(s_mainCamera::Gems, gems);
+  run("expect no object alertPopup \n tap btn_coins \n wait for coins_inApp/btn_back \n back \n wait 2 \n "
+      "expect no object coins_inApp \n expect object power_screen at 0 0");
+}
+
 // Each route is stored as a text of its own, which reads back as that route; a text that names none is a
 // fault, logged, and reads as no route.
 TEST_F(GameTest, AWayBackIsStoredByItsOwnNameAndUnknownTextIsLogged) {
