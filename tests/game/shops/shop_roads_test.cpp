@@ -57,7 +57,7 @@ constexpr Road kRoads[] = {
      "btnCoinsId_02/btn_buy_02", "coins_inApp/btn_back",
      "expect text \"Pick Boosts For This Level\" \n tap btn_home \n wait for map", nullptr, 500},
     {"WinPanel", 12, "", "pref ZPReload int 1",
-     "enter 3 \n shoot 4 1.2 \n wait 2.5 \n shoot 4 -2 \n wait for won \n wait 4 \n tap "
+     "enter 3 \n shoot 5.9 1.0 \n wait 2.5 \n shoot 5.7 -3.1 \n wait for won \n wait 4 \n tap "
      "level_completed/btn_shop",
      "zombie_shop", "btnCoinsId_01/btn_buy_01", "zombie_shop/btn_close",
      "wait for level_completed/btn_shop \n tap level_completed/btn_shop \n wait for zombie_shop/btn_close",
@@ -107,7 +107,7 @@ constexpr Road kRoads[] = {
      "gems_inApp", "btnGemsId_02/btn_buy_02", "gems_inApp/btn_back", kPlaysOn, nullptr, 20, 9,
      "wait 1 \n tap level_3 \n wait 1.5 \n expect object energy_pop_up"},
     {"WinPanelRefill", 12, "pref TotalEnergy int 0 \n pref TotalGems float 3 \n pref TotalCoins float 0", "",
-     "enter 3 \n shoot 4 1.2 \n wait 2.5 \n shoot 4 -2 \n wait for won \n wait 4 \n tap "
+     "enter 3 \n shoot 5.9 1.0 \n wait 2.5 \n shoot 5.7 -3.1 \n wait for won \n wait 4 \n tap "
      "level_completed/btn_retry \n wait 2 \n tap btn_refill",
      "gems_inApp", "btnGemsId_02/btn_buy_02", "gems_inApp/btn_back", kPlaysOn, nullptr, 20, 9, kMapWorks},
 };
