@@ -50,6 +50,17 @@ class RenderTest : public WorldTest {
     return shot_.at(point.x, shot_.height - 1 - point.y);
   }
 
+  // The dusk picture at the middle over a blue one: its clear top half blends with the blue, its solid bottom
+  // hides it, and the blue shows alone at `blueAt`, beyond the dusk.
+  void expectDuskOverBlue(Vec2 blueAt) {
+    shoot();
+    const Pixel top = seenAt(0, 0.5f);
+    EXPECT_NEAR(top.r, 128, 2);
+    EXPECT_NEAR(top.b, 127, 2);
+    EXPECT_EQ(seenAt(0, -0.5f), kGreen);
+    EXPECT_EQ(seenAt(blueAt.x, blueAt.y), kBlue);
+  }
+
   // The part of the world in which anything was drawn.
   Rect inked() const {
     Rect box{Vec2(1e9f), Vec2(-1e9f)};
@@ -130,24 +141,14 @@ TEST_F(RenderTest, ALongTiledStripEndsWhereItsSizeDoes) {
 TEST_F(RenderTest, APictureHalfSolidShowsThroughOnlyWhereItIsClear) {
   make(R"(<Object><Sprite name="test:white" color="#0000ff" size="4 4"/>
     <Object at="0 0 -1"><Sprite name="dusk:dusk" size="2 2"/></Object></Object>)");
-  shoot();
-  const Pixel top = seenAt(0, 0.5f);
-  EXPECT_NEAR(top.r, 128, 2);
-  EXPECT_NEAR(top.b, 127, 2);
-  EXPECT_EQ(seenAt(0, -0.5f), kGreen);
-  EXPECT_EQ(seenAt(0, 1.5f), kBlue);
+  expectDuskOverBlue({0, 1.5f});
 }
 
 // What a picture over a turned one hides is not sampled; what it lets through must be.
 TEST_F(RenderTest, ATurnedPictureShowsThroughOnlyWhereThePictureOverItIsClear) {
   make(R"(<Object><Object rotation="30"><Sprite name="test:white" color="#0000ff" size="4 4"/></Object>
     <Object at="0 0 -1"><Sprite name="dusk:dusk" size="2 2"/></Object></Object>)");
-  shoot();
-  const Pixel top = seenAt(0, 0.5f);
-  EXPECT_NEAR(top.r, 128, 2);
-  EXPECT_NEAR(top.b, 127, 2);
-  EXPECT_EQ(seenAt(0, -0.5f), kGreen);
-  EXPECT_EQ(seenAt(1.5f, 0), kBlue);
+  expectDuskOverBlue({1.5f, 0});
 }
 
 TEST_F(RenderTest, TurnedEdgesHaveNoDarkFringe) {

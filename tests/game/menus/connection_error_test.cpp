@@ -14,7 +14,14 @@ using namespace game;
 
 namespace {
 
-using ConnectionError = LevelTest;
+class ConnectionError : public LevelTest {
+ protected:
+  // The note is gone, and has left the level running or paused as `state` says.
+  void expectNoteClosed(decltype(scr_MC_Play::Pause_active) state) {
+    EXPECT_FALSE(findFirst<s_connectionError>());
+    EXPECT_EQ(scr_MC_Play::Pause_active, state);
+  }
+};
 
 // Opened over a level, as a shop that finds no network does, OK gives the level back with its flight.
 TEST_F(ConnectionError, OkDuringALevelThawsItAndTheZombieFliesOn) {
@@ -27,8 +34,7 @@ TEST_F(ConnectionError, OkDuringALevelThawsItAndTheZombieFliesOn) {
   ShopDetails_Weapon::last_Screen = ShopRoute::None;
   openAlert<s_connectionError>();
   run("wait 1 \n expect text \"Connection Error!\" \n tap btn_ok \n wait 2");
-  EXPECT_FALSE(findFirst<s_connectionError>());
-  EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kRunning);
+  expectNoteClosed(scr_MC_Play::kRunning);
   EXPECT_FALSE(zombie->owner().body()->frozen());
   EXPECT_EQ(scr_CannonMove::allowCannonMove, 1);
 }
@@ -41,8 +47,7 @@ TEST_F(ConnectionError, ASecondNoteWhileOneIsUpIsNotStacked) {
   wait(0.2);
   openAlert<s_connectionError>();
   run("wait 1 \n tap btn_ok \n wait 2");
-  EXPECT_FALSE(findFirst<s_connectionError>());
-  EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kRunning);
+  expectNoteClosed(scr_MC_Play::kRunning);
 }
 
 // A level's gems shop opened over a note, and left by the back key just before the note's OK: both ways back
@@ -55,8 +60,7 @@ TEST_F(ConnectionError, OkAsAShopOverItGoesBackStillClosesIt) {
   shopContainer()->setActive(true);
   send(shopContainer(), "LoadCoinData", ShopOpening{kGemsPage});
   run("wait for gems_inApp/btn_back \n wait 0.4 \n back \n wait 0.35 \n tap btn_ok \n wait 2");
-  EXPECT_FALSE(findFirst<s_connectionError>());
-  EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kRunning);
+  expectNoteClosed(scr_MC_Play::kRunning);
 }
 
 // A note over a level under way, as a shop leaves it when a pause menu under the shop was resumed meanwhile.
@@ -65,8 +69,7 @@ TEST_F(ConnectionError, OkUnderAPauseMenuLeavesTheLevelToIt) {
   buildWithSpareTarget();
   openAlert<s_connectionError>(kStacked);
   run("wait 1 \n pause \n resume \n wait 1.5 \n tap btn_ok \n wait 2");
-  EXPECT_FALSE(findFirst<s_connectionError>());
-  EXPECT_EQ(scr_MC_Play::Pause_active, scr_MC_Play::kPaused);
+  expectNoteClosed(scr_MC_Play::kPaused);
   run("pause \n resume \n wait 1.5");
   EXPECT_EQ(findAll<s_pause>().size(), 1u);
   run("tap btn_resume \n wait 1");
