@@ -38,7 +38,7 @@ void Picture::draw(Canvas& canvas) const {
   const Tint tint{shownColor(), additive};
   if (!bitmap_) return canvas.fill(owner().frame(), localBounds(), tint);
   canvas.draw(
-      {fmt::format("picture {}", edition_), [this](PixelSize pixels) { return bitmap_->resized(pixels); }},
+      {fmt::format("picture {}", edition_), [bitmap = bitmap_](PixelSize pixels) { return bitmap->resized(pixels); }},
       owner().frame(), localBounds(), tint);
 }
 

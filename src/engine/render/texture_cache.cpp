@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -126,10 +127,11 @@ Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize siz
     texture.painting = artwork.paintInto && lockInPlace(texture)
                            ? std::async(std::launch::async, paintInPlace, artwork, size, texture.locked)
                            : std::async(std::launch::async, paintBordered, artwork, size);
-    painting_.push_back(&texture);
   } else {
-    store(texture, paintedOrClear([&] { return paintBordered(artwork, size); }, size));
+    // At the frame's end, so that the pictures painted on other threads are all under way first.
+    texture.painting = std::async(std::launch::deferred, paintBordered, artwork, size);
   }
+  painting_.push_back(&texture);
   return texture;
 }
 
@@ -180,7 +182,12 @@ void TextureCache::store(Texture& texture, Painting painting) {
 }
 
 void TextureCache::finishPainting() {
-  for (Texture* texture : std::exchange(painting_, {})) {
+  std::vector<Texture*> painting = std::exchange(painting_, {});
+  // Those left to this thread first, while the others go on.
+  std::ranges::stable_partition(painting, [](const Texture* texture) {
+    return texture->painting.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+  });
+  for (Texture* texture : painting) {
     store(*texture, paintedOrClear([&] { return texture->painting.get(); }, texture->size));
   }
 }

@@ -17,6 +17,7 @@ namespace engine {
 // Something that can be painted at any resolution.
 struct Artwork {
   std::string key;  // the same key means the same picture
+  // Called as late as the frame's end, so it holds what it paints rather than refers to it.
   std::function<Bitmap(PixelSize)> paint;
   // Seen at many sizes at once or never at rest, so not worth painting at an exact size.
   bool restless = false;
@@ -63,8 +64,9 @@ struct Texture {
 };
 
 // Paints artworks at the size at which they are seen. While that size is changing, a near one stands in.
-// Those that paint anywhere are painted side by side on other threads: the texture that `get` returns for one
-// is ready to draw once finishPainting has returned.
+// Those that paint anywhere are painted side by side on other threads, and the rest on this one in
+// finishPainting, while the others go on: the texture that `get` returns is ready to draw once
+// finishPainting has returned.
 class TextureCache {
  public:
   // For a `still`, a single frame, nothing stands in.
