@@ -73,7 +73,7 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     std::unique_ptr<Session> session = started.get();
     Window& window = *opened;
     if (!session) session = start(window.sizeAtLaunch());
-    session->world().audio().openDevice();
+    session->world().audio().openDeviceWhenHeard();
     window.run(*session);
     rememberWindow(window.windowedSize(), window.fullscreen());
     if (!gaveUp()) return EXIT_SUCCESS;
