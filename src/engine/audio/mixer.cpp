@@ -70,10 +70,11 @@ struct Mix {
   decltype(&Mix_ResumeMusic) resumeMusic = library.function<decltype(Mix_ResumeMusic)>("Mix_ResumeMusic");
 };
 
-// Raises an Error when the library is missing.
+// Raises an Error when the library is missing. It stays open to the end, after the last mixer, since its
+// codecs keep what they set up in their own memory.
 const Mix& mix() {
-  static const Mix opened;
-  return opened;
+  static const Mix* const opened = new Mix();
+  return *opened;
 }
 
 // Opens each file on first use and keeps it. One that fails is reported once.
