@@ -13,6 +13,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game draws all its text in these two faces, which it finds through fontconfig. It opens libcurl,
-# libcrypto and the sound mixer only when it needs them, so the scan of what it links does not find those.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-league-spartan, fonts-quicksand, libcurl4, libssl3, libsdl2-mixer-2.0-0")
+# libcrypto, the sound mixer and the image library only when it needs them, so the scan of what it links
+# does not find those.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-league-spartan, fonts-quicksand, libcurl4, libssl3, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0")
 include(CPack)

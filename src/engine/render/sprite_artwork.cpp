@@ -1,13 +1,13 @@
 #include "engine/render/sprite_artwork.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <future>
 #include <vector>
 
+#include "engine/render/image_library.h"
 #include "engine/resources/sprite_library.h"
 
 namespace engine {
@@ -20,9 +20,9 @@ constexpr int kMostBands = 8;
 
 SDL_Surface* rasteriseSvg(const SpriteImage& image, const std::string& svg) {
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 0, 0);
+  SDL_Surface* surface = images().loadSizedSvg(source, 0, 0);
   SDL_RWclose(source);
-  if (!surface) throw Error("cannot draw the sprite \"{}\": {}", image.name, IMG_GetError());
+  if (!surface) throw Error("cannot draw the sprite \"{}\": {}", image.name, SDL_GetError());
   return surface;
 }
 

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "engine/audio/audio_system.h"
+#include "engine/render/image_library.h"
 #include "engine/render/typeface.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/window.h"
@@ -59,6 +60,11 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
       for (const engine::Font font : {engine::Font::Heading, engine::Font::Body}) engine::capHeightOf(font);
     }).share();
     std::future<std::unique_ptr<Session>> started = std::async(std::launch::async, [&, faces] {
+      // Ready for the first frame's pictures. A missing library is reported by what needs it.
+      try {
+        engine::images();
+      } catch (const engine::Error&) {
+      }
       faces.wait();
       return settings->fullscreen ? nullptr : start(settings->size);
     });
