@@ -12,7 +12,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Grimsprawl developers <grimsprawl@local
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The game draws all its text in these two faces, which it finds through fontconfig. It opens libcurl and
-# libcrypto only when it needs them, so the scan of what it links does not find those.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-league-spartan, fonts-quicksand, libcurl4, libssl3")
+# The game draws all its text in these two faces, which it finds through fontconfig. It opens libcurl,
+# libcrypto, the sound mixer and the image library only when it needs them, so the scan of what it links
+# does not find those.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-league-spartan, fonts-quicksand, libcurl4, libssl3, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0")
 include(CPack)

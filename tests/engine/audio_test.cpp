@@ -2,6 +2,8 @@
 #include "engine/audio/mixer.h"
 #include "support/world_test.h"
 
+#include <SDL.h>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -41,6 +43,17 @@ TEST_F(AudioTest, PlayingFollowsGameTimeEvenWithNoDevice) {
   EXPECT_TRUE(looping->playing());
   tick();
   EXPECT_FALSE(looping->playing());
+}
+
+TEST_F(AudioTest, TheDeviceWaitsForASoundThatCanBeHeard) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  audio.openDeviceWhenHeard();
+  sounding(R"(clip="spring" muted="true")");
+  tick();
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+  sounding(R"(clip="spring")");
+  tick();
+  EXPECT_TRUE(SDL_WasInit(SDL_INIT_AUDIO));
 }
 
 TEST_F(AudioTest, ASourceSoundsOnlyWhileLiveAndFollowsItsFields) {

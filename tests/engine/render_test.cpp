@@ -187,6 +187,23 @@ TEST_F(RenderTest, APicturePaintedInBandsIsPaintedAsInOnePiece) {
   }
 }
 
+// Painted straight into a texture's memory, whatever it held, a picture is pixel for pixel the one painted on
+// its own: in one piece, in bands, and squeezed.
+TEST_F(RenderTest, APicturePaintedInPlaceIsThePicturePaintedAlone) {
+  addResource("sprites/round.svg", R"(<svg><symbol id="round" viewBox="-50 -50 100 100">
+    <circle r="45" fill="#f80" fill-opacity="0.7" stroke="#208" stroke-width="7"/></symbol></svg>)");
+  const SpriteImage* image = findSpriteImage("round:round");
+  ASSERT_NE(image, nullptr);
+  const Artwork artwork = artworkOf(*image);
+  ASSERT_TRUE(artwork.paintInto);
+  for (const PixelSize size : {PixelSize(40, 40), PixelSize(701, 613), PixelSize(30, 90)}) {
+    const Bitmap alone = artwork.paint(size);
+    Bitmap memory(size + 2, Pixel{.b = 7, .g = 8, .r = 9, .a = 200});
+    artwork.paintInto(size, memory.view());
+    EXPECT_TRUE(memory.pixels == alone.pixels) << size.x << "x" << size.y;
+  }
+}
+
 TEST_F(RenderTest, AnUnknownSpriteIsReportedAndChangesNothing) {
   const auto sprite = make(R"(<Object><Sprite name="test:white"/></Object>)")->sprite();
   sprite->show("nonesuch");

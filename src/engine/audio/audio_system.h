@@ -26,6 +26,8 @@ class AudioSystem {
   // Without a device it logs one line, returns false and stays silent. A device that keeps pace mixes in
   // step with game time, however fast the game runs (Mixer::open).
   bool openDevice(bool keepsPace = false);
+  // The same once a sound can first be heard: until then neither the device nor its library is opened.
+  void openDeviceWhenHeard() { deviceWanted_ = true; }
   // Holds all sound while the app is paused.
   void setSuspended(bool suspended);
   void setEffectsMuted(bool muted) { effectsMuted_ = muted; }
@@ -76,6 +78,7 @@ class AudioSystem {
   bool isDrownedOut(const Voice& voice) const;
 
   std::unique_ptr<Mixer> mixer_;
+  bool deviceWanted_ = false;
   std::vector<Voice> voices_;  // oldest first
   std::map<std::string, ClipFile, std::less<>> files_;
   std::deque<std::string> recentClips_;

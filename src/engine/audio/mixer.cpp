@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/audio/limiter.h"
+#include "engine/core/shared_library.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -37,23 +38,67 @@ SDL_AudioDeviceID openedDevice() {
   return 0;
 }
 
+// The mixer maps a codec library for every kind of sound it knows, which would hold up the first frame and
+// take memory in a game that is not heard: it is opened for the first sound, once for good.
+struct Mix {
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+  decltype(&Mix_OpenAudio) openAudio = library.function<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
+  decltype(&Mix_CloseAudio) closeAudio = library.function<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+  decltype(&Mix_Quit) quit = library.function<decltype(Mix_Quit)>("Mix_Quit");
+  decltype(&Mix_AllocateChannels) allocateChannels =
+      library.function<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+  decltype(&Mix_QuerySpec) querySpec = library.function<decltype(Mix_QuerySpec)>("Mix_QuerySpec");
+  decltype(&Mix_SetPostMix) setPostMix = library.function<decltype(Mix_SetPostMix)>("Mix_SetPostMix");
+  decltype(&Mix_LoadWAV_RW) loadClip = library.function<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
+  decltype(&Mix_FreeChunk) freeClip = library.function<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+  decltype(&Mix_LoadMUS_RW) loadMusic = library.function<decltype(Mix_LoadMUS_RW)>("Mix_LoadMUS_RW");
+  decltype(&Mix_FreeMusic) freeMusic = library.function<decltype(Mix_FreeMusic)>("Mix_FreeMusic");
+  decltype(&Mix_GroupAvailable) groupAvailable =
+      library.function<decltype(Mix_GroupAvailable)>("Mix_GroupAvailable");
+  decltype(&Mix_Volume) volume = library.function<decltype(Mix_Volume)>("Mix_Volume");
+  decltype(&Mix_PlayChannel) playChannel = library.function<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
+  decltype(&Mix_Playing) playing = library.function<decltype(Mix_Playing)>("Mix_Playing");
+  decltype(&Mix_HaltChannel) haltChannel = library.function<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+  decltype(&Mix_Pause) pause = library.function<decltype(Mix_Pause)>("Mix_Pause");
+  decltype(&Mix_Resume) resume = library.function<decltype(Mix_Resume)>("Mix_Resume");
+  decltype(&Mix_VolumeMusic) volumeMusic = library.function<decltype(Mix_VolumeMusic)>("Mix_VolumeMusic");
+  decltype(&Mix_FadeInMusicPos) fadeInMusicPos =
+      library.function<decltype(Mix_FadeInMusicPos)>("Mix_FadeInMusicPos");
+  decltype(&Mix_PlayingMusic) playingMusic = library.function<decltype(Mix_PlayingMusic)>("Mix_PlayingMusic");
+  decltype(&Mix_HaltMusic) haltMusic = library.function<decltype(Mix_HaltMusic)>("Mix_HaltMusic");
+  decltype(&Mix_PauseMusic) pauseMusic = library.function<decltype(Mix_PauseMusic)>("Mix_PauseMusic");
+  decltype(&Mix_ResumeMusic) resumeMusic = library.function<decltype(Mix_ResumeMusic)>("Mix_ResumeMusic");
+};
+
+// Raises an Error when the library is missing. It stays open to the end, after the last mixer, since its
+// codecs keep what they set up in their own memory.
+const Mix& mix() {
+  static const Mix* const opened = new Mix();
+  return *opened;
+}
+
 // Opens each file on first use and keeps it. One that fails is reported once.
-template <class Sound, auto Load, auto Free>
+template <class Sound>
 class SoundCache {
  public:
+  using Load = Sound* (*)(SDL_RWops*, int);
+  using Free = void (*)(Sound*);
+  SoundCache(Load load, Free free) : load_(load), free_(free) {}
   ~SoundCache() {
-    for (const auto& [file, sound] : sounds_) Free(sound);
+    for (const auto& [file, sound] : sounds_) free_(sound);
   }
 
   Sound* get(const std::filesystem::path& file) {
     const auto [entry, isNew] = sounds_.try_emplace(file);
-    if (isNew) entry->second = Load(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+    if (isNew) entry->second = load_(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
     if (isNew && !entry->second)
-      logError(fmt::format("{} cannot be played: {}", file.string(), Mix_GetError()));
+      logError(fmt::format("{} cannot be played: {}", file.string(), SDL_GetError()));
     return entry->second;
   }
 
  private:
+  Load load_;
+  Free free_;
   std::map<std::filesystem::path, Sound*> sounds_;
 };
 
@@ -78,64 +123,71 @@ struct Mixer::Output {
 };
 
 struct Mixer::Library {
-  SoundCache<Mix_Chunk, Mix_LoadWAV_RW, Mix_FreeChunk> clips;
-  SoundCache<Mix_Music, Mix_LoadMUS_RW, Mix_FreeMusic> music;
+  SoundCache<Mix_Chunk> clips{mix().loadClip, mix().freeClip};
+  SoundCache<Mix_Music> music{mix().loadMusic, mix().freeMusic};
 };
 
 std::unique_ptr<Mixer> Mixer::open(bool keepsPace) {
-  const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  const Mix* library = nullptr;
+  std::string missing;
+  try {
+    library = &mix();
+  } catch (const Error& failure) {
+    missing = failure.what();
+  }
+  const bool hasDriver = library && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // In floating point a sum beyond full scale is kept, for the limiter to bring back.
-  if (hasDriver && Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples) == 0) {
+  if (hasDriver && library->openAudio(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples) == 0) {
     return std::unique_ptr<Mixer>(new Mixer(keepsPace));
   }
-  logInfo(fmt::format("No sound device ({}); playing without sound", SDL_GetError()));
+  logInfo(fmt::format("No sound device ({}); playing without sound", library ? SDL_GetError() : missing));
   if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return nullptr;
 }
 
 Mixer::Mixer(bool keepsPace) : library_(std::make_unique<Library>()), output_(std::make_unique<Output>()) {
-  Mix_AllocateChannels(kChannelCount);
+  mix().allocateChannels(kChannelCount);
   Uint16 format = 0;
-  Mix_QuerySpec(&output_->rate, &format, &output_->channels);
+  mix().querySpec(&output_->rate, &format, &output_->channels);
   output_->limiter = Limiter(output_->rate);
   output_->keepsPace = keepsPace;
   output_->device = openedDevice();
-  Mix_SetPostMix(&Mixer::afterMixing, this);
+  mix().setPostMix(&Mixer::afterMixing, this);
 }
 
 Mixer::~Mixer() {
-  Mix_SetPostMix(nullptr, nullptr);
+  mix().setPostMix(nullptr, nullptr);
   library_.reset();
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix().closeAudio();
+  mix().quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::play(SoundId sound, const std::filesystem::path& file, float gain, bool loop) {
   Mix_Chunk* clip = library_->clips.get(file);
-  const int channel = Mix_GroupAvailable(kAnyChannel);
+  const int channel = mix().groupAvailable(kAnyChannel);
   if (!clip || channel < 0) return;
-  Mix_Volume(channel, volumeOf(gain));
-  Mix_PlayChannel(channel, clip, loop ? kForever : 0);
+  mix().volume(channel, volumeOf(gain));
+  mix().playChannel(channel, clip, loop ? kForever : 0);
   channels_[channel] = {sound, loop};
 }
 
 void Mixer::stream(SoundId sound, const std::filesystem::path& file, float gain, bool loop, double position) {
   Mix_Music* music = library_->music.get(file);
   if (!music) return;
-  Mix_VolumeMusic(volumeOf(gain));
-  Mix_FadeInMusicPos(music, loop ? kForever : 1, 0, position);
+  mix().volumeMusic(volumeOf(gain));
+  mix().fadeInMusicPos(music, loop ? kForever : 1, 0, position);
   stream_ = {sound, loop};
 }
 
 void Mixer::setGain(SoundId sound, float gain) {
-  if (stream_.sound == sound) Mix_VolumeMusic(volumeOf(gain));
-  if (const int channel = channelOf(sound); channel >= 0) Mix_Volume(channel, volumeOf(gain));
+  if (stream_.sound == sound) mix().volumeMusic(volumeOf(gain));
+  if (const int channel = channelOf(sound); channel >= 0) mix().volume(channel, volumeOf(gain));
 }
 
 void Mixer::stop(SoundId sound) {
-  if (stream_.sound == sound) Mix_HaltMusic();
-  if (const int channel = channelOf(sound); channel >= 0) Mix_HaltChannel(channel);
+  if (stream_.sound == sound) mix().haltMusic();
+  if (const int channel = channelOf(sound); channel >= 0) mix().haltChannel(channel);
 }
 
 void Mixer::release(SoundId sound) {
@@ -144,12 +196,12 @@ void Mixer::release(SoundId sound) {
 }
 
 bool Mixer::isPlaying(SoundId sound) const {
-  return (stream_.sound == sound && Mix_PlayingMusic()) || channelOf(sound) >= 0;
+  return (stream_.sound == sound && mix().playingMusic()) || channelOf(sound) >= 0;
 }
 
 void Mixer::setPaused(bool paused) {
-  paused ? Mix_Pause(kAnyChannel) : Mix_Resume(kAnyChannel);
-  paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  paused ? mix().pause(kAnyChannel) : mix().resume(kAnyChannel);
+  paused ? mix().pauseMusic() : mix().resumeMusic();
 }
 
 MixLevels Mixer::levels() {
@@ -191,7 +243,7 @@ void Mixer::afterMixing(void* mixer, uint8_t* stream, int bytes) {
 
 int Mixer::channelOf(SoundId sound) const {
   for (int channel = 0; channel < kChannelCount; ++channel) {
-    if (channels_[channel].sound == sound && Mix_Playing(channel)) return channel;
+    if (channels_[channel].sound == sound && mix().playing(channel)) return channel;
   }
   return -1;
 }

@@ -74,7 +74,9 @@ Bitmap Bitmap::take(SDL_Surface* surface) {
   return bitmap;
 }
 
-void Bitmap::takeInto(SDL_Surface* surface, PixelSize corner) {
+void Bitmap::takeInto(SDL_Surface* surface, PixelSize corner) { view().takeInto(surface, corner); }
+
+void PixelView::takeInto(SDL_Surface* surface, PixelSize corner) const {
   if (!surface) throw Error("cannot make a picture: {}", SDL_GetError());
   // Straight into place, without a converted copy between: a large picture is several megabytes.
   const int w = surface->w, h = surface->h, pitch = width * static_cast<int>(sizeof(Pixel));
@@ -101,6 +103,10 @@ void Bitmap::takeInto(SDL_Surface* surface, PixelSize corner) {
 }
 
 Solidity Bitmap::solidity(int margin) const {
+  return PixelView{const_cast<Pixel*>(pixels.data()), width, height}.solidity(margin);
+}
+
+Solidity PixelView::solidity(int margin) const {
   const int across = width - 2 * margin, down = height - 2 * margin;
   Solidity solid{.columns = std::vector<Columns>(down)};
   Rows run;
@@ -174,7 +180,9 @@ Bitmap Bitmap::withSoftBorder() const {
   return result;
 }
 
-void Bitmap::softenBorder() {
+void Bitmap::softenBorder() { view().softenBorder(); }
+
+void PixelView::softenBorder() const {
   // Only clear pixels change, and only in colour, so what is read is what was painted.
   const auto bleed = [](const Pixel& from, Pixel& to) {
     if (to.a == 0) to = {from.b, from.g, from.r, 0};

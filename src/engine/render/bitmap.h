@@ -48,6 +48,20 @@ struct Solidity {
   std::vector<Columns> columns;  // for each row, its longest run of pixels that do
 };
 
+// Pixels held elsewhere, such as in a texture, row by row from the top with no gap between rows.
+struct PixelView {
+  Pixel* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+
+  Pixel& at(int x, int y) const { return pixels[y * width + x]; }
+  // Frees the surface, whose top left corner goes at `corner`, where it must fit.
+  void takeInto(SDL_Surface* surface, PixelSize corner) const;
+  Solidity solidity(int margin = 0) const;
+  // Colours the clear pixels beside painted ones, inside a clear border a pixel wide.
+  void softenBorder() const;
+};
+
 // A picture in memory, row by row from the top.
 struct Bitmap {
   int width = 0;
@@ -62,6 +76,7 @@ struct Bitmap {
   void takeInto(SDL_Surface* surface, PixelSize corner);
 
   PixelSize size() const { return {width, height}; }
+  PixelView view() { return {pixels.data(), width, height}; }
   Pixel& at(int x, int y) { return pixels[y * width + x]; }
   const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
   // Of what lies within `margin` of the edges, in one pass.

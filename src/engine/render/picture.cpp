@@ -1,8 +1,7 @@
 #include "engine/render/picture.h"
 
-#include <SDL_image.h>
-
 #include "engine/render/canvas.h"
+#include "engine/render/image_library.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -21,7 +20,7 @@ void Picture::showPixels(int width, int height, std::span<const uint8_t> rgba) {
 
 bool Picture::showFile(std::string_view bytes) {
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = IMG_isPNG(source) || IMG_isJPG(source) ? IMG_Load_RW(source, 0) : nullptr;
+  SDL_Surface* surface = images().isPng(source) || images().isJpg(source) ? images().load(source, 0) : nullptr;
   if (source) SDL_RWclose(source);
   if (!surface) return false;
   show(Bitmap::take(surface));
@@ -38,7 +37,7 @@ void Picture::draw(Canvas& canvas) const {
   const Tint tint{shownColor(), additive};
   if (!bitmap_) return canvas.fill(owner().frame(), localBounds(), tint);
   canvas.draw(
-      {fmt::format("picture {}", edition_), [this](PixelSize pixels) { return bitmap_->resized(pixels); }},
+      {fmt::format("picture {}", edition_), [bitmap = bitmap_](PixelSize pixels) { return bitmap->resized(pixels); }},
       owner().frame(), localBounds(), tint);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -9,6 +8,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/clip_region.h"
 #include "engine/render/drawable.h"
+#include "engine/render/image_library.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -90,8 +90,8 @@ void saveScreenshot(World& world, const std::filesystem::path& file, bool showCo
   Canvas canvas(renderer.get(), /*still=*/true);
   drawWorld(world, canvas, size, showColliders);
   SDL_RenderFlush(renderer.get());
-  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw Error("cannot write {}: {}", file.string(), IMG_GetError());
+  if (images().savePng(surface.get(), file.c_str()) != 0) {
+    throw Error("cannot write {}: {}", file.string(), SDL_GetError());
   }
 }
 

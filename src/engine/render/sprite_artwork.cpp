@@ -1,13 +1,13 @@
 #include "engine/render/sprite_artwork.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <future>
 #include <vector>
 
+#include "engine/render/image_library.h"
 #include "engine/resources/sprite_library.h"
 
 namespace engine {
@@ -20,47 +20,67 @@ constexpr int kMostBands = 8;
 
 SDL_Surface* rasteriseSvg(const SpriteImage& image, const std::string& svg) {
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, 0, 0);
+  SDL_Surface* surface = images().loadSizedSvg(source, 0, 0);
   SDL_RWclose(source);
-  if (!surface) throw Error("cannot draw the sprite \"{}\": {}", image.name, IMG_GetError());
+  if (!surface) throw Error("cannot draw the sprite \"{}\": {}", image.name, SDL_GetError());
   return surface;
 }
 
-// Within `margin` clear pixels each way. A big picture, such as a backdrop, would take a painter alone
-// several frames' time: it is painted in bands side by side, each straight into its rows. The bands meet on
-// whole rows, where the rasteriser samples nearly as it would in one piece.
-Bitmap rasterise(const SpriteImage& image, PixelSize size, int margin) {
-  Bitmap whole(size + 2 * margin);
+// Into `whole`, within `margin` clear pixels each way. A big picture, such as a backdrop, would take a
+// painter alone several frames' time: it is painted in bands side by side, each straight into its rows. The
+// bands meet on whole rows, where the rasteriser samples nearly as it would in one piece.
+void rasteriseInto(const SpriteImage& image, PixelSize size, int margin, PixelView whole) {
   const int bands = std::min(kMostBands, size.x * size.y / kPixelsPerBand);
   if (bands < 2) {
     SDL_Surface* surface = rasteriseSvg(image, image.toSvg(size));
+    if (PixelSize(surface->w, surface->h) == size) return whole.takeInto(surface, PixelSize(margin));
     // The rasteriser rounds the size its own way, and what it makes is brought to the size wanted.
-    if (PixelSize(surface->w, surface->h) != size)
-      return Bitmap::take(surface).resized(size).withMargin(margin);
-    whole.takeInto(surface, PixelSize(margin));
-    return whole;
+    const Bitmap resized = Bitmap::take(surface).resized(size);
+    for (int y = 0; y < size.y; ++y) std::copy_n(&resized.at(0, y), size.x, &whole.at(margin, y + margin));
+    return;
   }
   std::vector<std::future<void>> painted;
   for (int band = 0; band < bands; ++band) {
     const int first = size.y * band / bands, next = size.y * (band + 1) / bands;
-    painted.push_back(std::async(std::launch::async, [&image, &whole, size, first, next, margin] {
+    painted.push_back(std::async(std::launch::async, [&image, whole, size, first, next, margin] {
       whole.takeInto(rasteriseSvg(image, image.toSvg(size, first, next - first)), {margin, margin + first});
     }));
   }
   for (std::future<void>& band : painted) band.get();
+}
+
+Bitmap rasterise(const SpriteImage& image, PixelSize size, int margin) {
+  Bitmap whole(size + 2 * margin);
+  rasteriseInto(image, size, margin, whole.view());
   return whole;
 }
 
 // The rasteriser cannot stretch a stroke, so a distorted picture is drawn in proportion and then squeezed.
+bool isSqueezed(const SpriteImage& image, PixelSize size) {
+  const Vec2 scale = Vec2(size) / image.bounds.size();
+  const auto [lesser, greater] = std::minmax(scale.x, scale.y);
+  return greater > lesser * kUnnoticedStretch;
+}
+
 Bitmap paintWhole(const SpriteImage& image, PixelSize size, int margin) {
+  if (!isSqueezed(image, size)) return rasterise(image, size, margin);
   const Vec2 natural = image.bounds.size();
   const Vec2 scale = Vec2(size) / natural;
   const auto [lesser, greater] = std::minmax(scale.x, scale.y);
-  if (greater <= lesser * kUnnoticedStretch) return rasterise(image, size, margin);
   const float affordable = std::max(lesser, std::sqrt(kMostPixelsToSqueeze / (natural.x * natural.y)));
   return rasterise(image, glm::ceil(natural * std::min(greater, affordable)), 0)
       .resized(size)
       .withMargin(margin);
+}
+
+// The same inside a clear border a pixel wide, into pixels that may hold anything.
+void paintWholeInto(const SpriteImage& image, PixelSize size, PixelView into) {
+  std::fill_n(&into.at(0, 0), into.width, Pixel{});
+  std::fill_n(&into.at(0, into.height - 1), into.width, Pixel{});
+  for (int y = 1; y < into.height - 1; ++y) into.at(0, y) = into.at(into.width - 1, y) = Pixel{};
+  if (!isSqueezed(image, size)) return rasteriseInto(image, size, 1, into);
+  const Bitmap painted = paintWhole(image, size, 0);
+  for (int y = 0; y < size.y; ++y) std::copy_n(&painted.at(0, y), size.x, &into.at(1, y + 1));
 }
 
 // How one direction of a sliced picture is filled.
@@ -108,7 +128,8 @@ Artwork artworkOf(const SpriteImage& image) {
   return {.key = fmt::format("{}", fmt::ptr(&image)),
           .paint = [&image](PixelSize pixels) { return paintWhole(image, pixels, 1); },
           .paintsAnywhere = true,
-          .bordered = true};
+          .bordered = true,
+          .paintInto = [&image](PixelSize pixels, PixelView into) { paintWholeInto(image, pixels, into); }};
 }
 
 Artwork artworkOf(const SpriteImage& image, Vec2 size, bool tiled) {

@@ -46,7 +46,10 @@ void Text::draw(Canvas& canvas) const {
     // Letters and outline are one picture, so that they fade as one.
     const Color fill(Vec3(color), 1);
     const Color tint = Color(1, 1, 1, color.a * dimming) * (material ? material->tint : kWhite);
-    const auto paint = [&](PixelSize pixels) { return laidOut.paint(pixels, fill, outlineColor); };
+    // Painted at the frame's end, by which time this text may have changed.
+    const auto paint = [layout = layout_, fill, outline = outlineColor](PixelSize pixels) {
+      return layout->paint(pixels, fill, outline);
+    };
     canvas.draw({keyOf(laidOut, fill, outlineColor), paint}, frame, laidOut.paintedArea(), {tint, additive});
   }
   if (caret != Caret::None) {

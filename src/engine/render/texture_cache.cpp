@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -40,6 +42,19 @@ Painting paintBordered(const Artwork& artwork, PixelSize size) {
   return {std::move(bordered), solid.opaque, solid.rows, std::move(solid.columns)};
 }
 
+Painting paintInPlace(const Artwork& artwork, PixelSize size, PixelView into) {
+  artwork.paintInto(size, into);
+  into.softenBorder();
+  Solidity solid = into.solidity(1);
+  return {Bitmap(), solid.opaque, solid.rows, std::move(solid.columns)};
+}
+
+// In software a texture is plain memory, which a painter may fill as well as a bitmap of its own.
+bool keepsPixelsInMemory(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
 // What cannot be painted stays clear, so that it is reported once and not in every frame. A failure on
 // another thread is reported from this one.
 Painting paintedOrClear(const std::function<Painting()>& painted, PixelSize size) {
@@ -56,7 +71,8 @@ std::size_t Texture::bytes() const {
 
 void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, bool still) : renderer_(renderer), still_(still) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, bool still)
+    : renderer_(renderer), still_(still), paintsInPlace_(keepsPixelsInMemory(renderer)) {}
 
 const Texture& TextureCache::get(const Artwork& artwork, PixelSize seen, bool withBitmap) {
   Texture& texture = choose(entries_[artwork.key], artwork, glm::min(seen, kLongestSide));
@@ -106,13 +122,34 @@ Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize siz
   texture.size = size;
   texture.lastUsed = frame_;
   if (artwork.paintsAnywhere) {
-    // The border too, so that only one copy of the pixels waits for the frame's end.
-    texture.painting = std::async(std::launch::async, paintBordered, artwork, size);
-    painting_.push_back(&texture);
+    // Straight into the texture where it can be, or else with the border, so that only one copy of the
+    // pixels waits for the frame's end.
+    texture.painting = artwork.paintInto && lockInPlace(texture)
+                           ? std::async(std::launch::async, paintInPlace, artwork, size, texture.locked)
+                           : std::async(std::launch::async, paintBordered, artwork, size);
   } else {
-    store(texture, paintedOrClear([&] { return paintBordered(artwork, size); }, size));
+    // At the frame's end, so that the pictures painted on other threads are all under way first.
+    texture.painting = std::async(std::launch::deferred, paintBordered, artwork, size);
   }
+  painting_.push_back(&texture);
   return texture;
+}
+
+bool TextureCache::lockInPlace(Texture& texture) {
+  if (!paintsInPlace_) return false;
+  const PixelSize bordered = texture.size + 2;
+  TexturePointer handle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
+                                          bordered.x, bordered.y));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!handle || SDL_LockTexture(handle.get(), nullptr, &pixels, &pitch) != 0) return false;
+  if (pitch != bordered.x * static_cast<int>(sizeof(Pixel))) {
+    SDL_UnlockTexture(handle.get());
+    return false;
+  }
+  texture.locked = {static_cast<Pixel*>(pixels), bordered.x, bordered.y};
+  texture.handle = std::move(handle);
+  return true;
 }
 
 void TextureCache::store(Texture& texture, Painting painting) {
@@ -120,6 +157,16 @@ void TextureCache::store(Texture& texture, Painting painting) {
   texture.solidRows = painting.solidRows;
   texture.solidColumns = std::move(painting.solidColumns);
   Bitmap& bitmap = painting.bordered;
+  if (const PixelView locked = std::exchange(texture.locked, {}); locked.pixels && bitmap.pixels.empty()) {
+    if (texture.keepsBitmap) {
+      texture.bitmap = Bitmap({locked.width, locked.height});
+      std::copy_n(locked.pixels, texture.bitmap.pixels.size(), texture.bitmap.pixels.data());
+      texture.clearSquares = texture.bitmap.clearSquares(kClearSquare);
+    }
+    SDL_UnlockTexture(texture.handle.get());
+    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+    return;
+  }
 
   texture.handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
                                          bitmap.width, bitmap.height));
@@ -135,7 +182,12 @@ void TextureCache::store(Texture& texture, Painting painting) {
 }
 
 void TextureCache::finishPainting() {
-  for (Texture* texture : std::exchange(painting_, {})) {
+  std::vector<Texture*> painting = std::exchange(painting_, {});
+  // Those left to this thread first, while the others go on.
+  std::ranges::stable_partition(painting, [](const Texture* texture) {
+    return texture->painting.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+  });
+  for (Texture* texture : painting) {
     store(*texture, paintedOrClear([&] { return texture->painting.get(); }, texture->size));
   }
 }

@@ -17,6 +17,7 @@ namespace engine {
 // Something that can be painted at any resolution.
 struct Artwork {
   std::string key;  // the same key means the same picture
+  // Called as late as the frame's end, so it holds what it paints rather than refers to it.
   std::function<Bitmap(PixelSize)> paint;
   // Seen at many sizes at once or never at rest, so not worth painting at an exact size.
   bool restless = false;
@@ -24,6 +25,8 @@ struct Artwork {
   bool paintsAnywhere = false;
   // It paints inside a clear border a pixel wide, which spares a copy of a large picture.
   bool bordered = false;
+  // The same inside its clear border, straight into pixels of that size plus two each way; optional.
+  std::function<void(PixelSize, PixelView)> paintInto;
 };
 
 struct TextureDeleter {
@@ -31,7 +34,8 @@ struct TextureDeleter {
 };
 using TexturePointer = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-// An artwork's pixels inside their soft border, ready for a texture.
+// An artwork's pixels inside their soft border, ready for a texture. Painted straight into the texture, it
+// holds no pixels of its own.
 struct Painting {
   Bitmap bordered;
   bool opaque = false;
@@ -54,13 +58,15 @@ struct Texture {
   bool keepsBitmap = false;
   int64_t lastUsed = 0;
   std::future<Painting> painting;  // on another thread, until finishPainting
+  PixelView locked;                // the texture's own pixels, while they are painted there
 
   std::size_t bytes() const;  // with its border
 };
 
 // Paints artworks at the size at which they are seen. While that size is changing, a near one stands in.
-// Those that paint anywhere are painted side by side on other threads: the texture that `get` returns for one
-// is ready to draw once finishPainting has returned.
+// Those that paint anywhere are painted side by side on other threads, and the rest on this one in
+// finishPainting, while the others go on: the texture that `get` returns is ready to draw once
+// finishPainting has returned.
 class TextureCache {
  public:
   // For a `still`, a single frame, nothing stands in.
@@ -90,9 +96,13 @@ class TextureCache {
   bool hasSettled(Entry& entry, PixelSize size) const;
   Texture& paint(Entry& entry, const Artwork& artwork, PixelSize size);
   void store(Texture& texture, Painting painting);
+  // Locks a new texture of the artwork's size with its border, to paint straight into; false where the
+  // output keeps no pixels of its own that can be written in place.
+  bool lockInPlace(Texture& texture);
 
   SDL_Renderer* renderer_;
   bool still_;
+  bool paintsInPlace_;
   int64_t frame_ = 0;
   std::unordered_map<std::string, Entry> entries_;
   std::vector<Texture*> painting_;

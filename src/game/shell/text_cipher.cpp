@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "platform/device.h"
-#include "platform/shared_library.h"
+#include "engine/core/shared_library.h"
 
 namespace game {
 namespace {
@@ -26,7 +26,7 @@ std::size_t paddingOf(std::string_view text) { return text.ends_with("==") ? 2 :
 
 // Only the backups and enciphered tables need it, so it is opened when first used.
 struct Crypto {
-  platform::SharedLibrary library{"libcrypto.so.3"};
+  engine::SharedLibrary library{"libcrypto.so.3"};
   decltype(&EVP_EncodeBlock) encodeBlock = library.function<decltype(EVP_EncodeBlock)>("EVP_EncodeBlock");
   decltype(&EVP_DecodeBlock) decodeBlock = library.function<decltype(EVP_DecodeBlock)>("EVP_DecodeBlock");
   decltype(&EVP_CIPHER_CTX_new) newContext =

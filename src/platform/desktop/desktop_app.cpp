@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <optional>
 #include <random>
 
 #include "engine/audio/audio_system.h"
+#include "engine/render/image_library.h"
 #include "engine/render/typeface.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/window.h"
@@ -42,13 +44,30 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     settings = loadSettings(argc, argv);
     if (!settings) return EXIT_SUCCESS;
 
-    // Without its faces the game would run with no text at all. Finding them takes a while, so they are
-    // looked for while the window opens, and nothing else uses the fonts until then. A missing face is the
-    // fault named, even where there is no display either.
-    std::future<void> faces = std::async(std::launch::async, [] {
-      for (const engine::Font font : {engine::Font::Heading, engine::Font::Body}) engine::capHeightOf(font);
-    });
     DesktopDevice device(*settings);
+    const auto start = [&](ScreenSize size) {
+      auto session = std::make_unique<Session>(
+          device, engine::WorldSettings{.seed = std::random_device()(), .screenWidth = size.width,
+                                        .screenHeight = size.height});
+      launch();
+      return session;
+    };
+    // Without its faces the game would run with no text at all. Finding them, and building the first screen,
+    // take a while, so both are done while the window opens: a window's size is known before it opens, the
+    // whole screen's only after. Nothing else touches the fonts or the world until then. A missing face is
+    // the fault named, even where there is no display either.
+    const std::shared_future<void> faces = std::async(std::launch::async, [] {
+      for (const engine::Font font : {engine::Font::Heading, engine::Font::Body}) engine::capHeightOf(font);
+    }).share();
+    std::future<std::unique_ptr<Session>> started = std::async(std::launch::async, [&, faces] {
+      // Ready for the first frame's pictures. A missing library is reported by what needs it.
+      try {
+        engine::images();
+      } catch (const engine::Error&) {
+      }
+      faces.wait();
+      return settings->fullscreen ? nullptr : start(settings->size);
+    });
     std::optional<Window> opened;
     try {
       opened.emplace(*settings);
@@ -57,12 +76,11 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
       throw;
     }
     faces.get();
+    std::unique_ptr<Session> session = started.get();
     Window& window = *opened;
-    const auto [width, height] = window.sizeAtLaunch();
-    Session session(device, {.seed = std::random_device()(), .screenWidth = width, .screenHeight = height});
-    session.world().audio().openDevice();
-    launch();
-    window.run(session);
+    if (!session) session = start(window.sizeAtLaunch());
+    session->world().audio().openDeviceWhenHeard();
+    window.run(*session);
     rememberWindow(window.windowedSize(), window.fullscreen());
     if (!gaveUp()) return EXIT_SUCCESS;
     tellPlayer(reasonForGivingUp(), settings->dataFolder);

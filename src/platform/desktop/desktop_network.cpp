@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "platform/shared_library.h"
+#include "engine/core/shared_library.h"
 
 namespace platform {
 namespace {
@@ -43,7 +43,7 @@ class Curl {
  private:
   static std::size_t discardAnswer(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
-  SharedLibrary library_{"libcurl.so.4"};
+  engine::SharedLibrary library_{"libcurl.so.4"};
   decltype(&curl_global_init) globalInit = library_.function<decltype(curl_global_init)>("curl_global_init");
   decltype(&curl_global_cleanup) globalCleanup =
       library_.function<decltype(curl_global_cleanup)>("curl_global_cleanup");

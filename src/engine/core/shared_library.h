@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform {
+namespace engine {
 
 // A library opened only when first needed, so that a launch that never needs it neither maps nor relocates
 // it.
@@ -27,4 +27,4 @@ class SharedLibrary {
   void* handle_;
 };
 
-}  // namespace platform
+}  // namespace engine
