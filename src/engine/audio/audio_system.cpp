@@ -32,9 +32,8 @@ void AudioSystem::setSuspended(bool suspended) {
 void AudioSystem::advance() {
   followClipChanges();
   retireFinished();
-  if (deviceWanted_ && !suspended_ && std::ranges::any_of(voices_, [&](const Voice& voice) {
-        return gainOf(voice) > 0;
-      })) {
+  if (deviceWanted_ && !suspended_ &&
+      std::ranges::any_of(voices_, [&](const Voice& voice) { return gainOf(voice) > 0; })) {
     deviceWanted_ = false;
     openDevice();
   }

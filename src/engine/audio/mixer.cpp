@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "engine/audio/limiter.h"
-#include "engine/core/shared_library.h"
 #include "engine/core/log.h"
+#include "engine/core/shared_library.h"
 
 namespace engine {
 namespace {

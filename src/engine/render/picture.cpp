@@ -20,7 +20,8 @@ void Picture::showPixels(int width, int height, std::span<const uint8_t> rgba) {
 
 bool Picture::showFile(std::string_view bytes) {
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = images().isPng(source) || images().isJpg(source) ? images().load(source, 0) : nullptr;
+  SDL_Surface* surface =
+      images().isPng(source) || images().isJpg(source) ? images().load(source, 0) : nullptr;
   if (source) SDL_RWclose(source);
   if (!surface) return false;
   show(Bitmap::take(surface));
@@ -36,9 +37,9 @@ void Picture::show(Bitmap bitmap) {
 void Picture::draw(Canvas& canvas) const {
   const Tint tint{shownColor(), additive};
   if (!bitmap_) return canvas.fill(owner().frame(), localBounds(), tint);
-  canvas.draw(
-      {fmt::format("picture {}", edition_), [bitmap = bitmap_](PixelSize pixels) { return bitmap->resized(pixels); }},
-      owner().frame(), localBounds(), tint);
+  canvas.draw({fmt::format("picture {}", edition_),
+               [bitmap = bitmap_](PixelSize pixels) { return bitmap->resized(pixels); }},
+              owner().frame(), localBounds(), tint);
 }
 
 void Picture::load(const Fields& fields) {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "platform/device.h"
 #include "engine/core/shared_library.h"
+#include "platform/device.h"
 
 namespace game {
 namespace {

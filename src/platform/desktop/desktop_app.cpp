@@ -46,9 +46,9 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
 
     DesktopDevice device(*settings);
     const auto start = [&](ScreenSize size) {
-      auto session = std::make_unique<Session>(
-          device, engine::WorldSettings{.seed = std::random_device()(), .screenWidth = size.width,
-                                        .screenHeight = size.height});
+      auto session = std::make_unique<Session>(device, engine::WorldSettings{.seed = std::random_device()(),
+                                                                             .screenWidth = size.width,
+                                                                             .screenHeight = size.height});
       launch();
       return session;
     };
@@ -56,9 +56,11 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     // take a while, so both are done while the window opens: a window's size is known before it opens, the
     // whole screen's only after. Nothing else touches the fonts or the world until then. A missing face is
     // the fault named, even where there is no display either.
-    const std::shared_future<void> faces = std::async(std::launch::async, [] {
-      for (const engine::Font font : {engine::Font::Heading, engine::Font::Body}) engine::capHeightOf(font);
-    }).share();
+    const std::shared_future<void> faces =
+        std::async(std::launch::async, [] {
+          for (const engine::Font font : {engine::Font::Heading, engine::Font::Body})
+            engine::capHeightOf(font);
+        }).share();
     std::future<std::unique_ptr<Session>> started = std::async(std::launch::async, [&, faces] {
       // Ready for the first frame's pictures. A missing library is reported by what needs it.
       try {
