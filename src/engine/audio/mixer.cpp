@@ -42,32 +42,29 @@ SDL_AudioDeviceID openedDevice() {
 // take memory in a game that is not heard: it is opened for the first sound, once for good.
 struct Mix {
   SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
-  decltype(&Mix_OpenAudio) openAudio = library.function<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
-  decltype(&Mix_CloseAudio) closeAudio = library.function<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-  decltype(&Mix_Quit) quit = library.function<decltype(Mix_Quit)>("Mix_Quit");
-  decltype(&Mix_AllocateChannels) allocateChannels =
-      library.function<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-  decltype(&Mix_QuerySpec) querySpec = library.function<decltype(Mix_QuerySpec)>("Mix_QuerySpec");
-  decltype(&Mix_SetPostMix) setPostMix = library.function<decltype(Mix_SetPostMix)>("Mix_SetPostMix");
-  decltype(&Mix_LoadWAV_RW) loadClip = library.function<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
-  decltype(&Mix_FreeChunk) freeClip = library.function<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-  decltype(&Mix_LoadMUS_RW) loadMusic = library.function<decltype(Mix_LoadMUS_RW)>("Mix_LoadMUS_RW");
-  decltype(&Mix_FreeMusic) freeMusic = library.function<decltype(Mix_FreeMusic)>("Mix_FreeMusic");
-  decltype(&Mix_GroupAvailable) groupAvailable =
-      library.function<decltype(Mix_GroupAvailable)>("Mix_GroupAvailable");
-  decltype(&Mix_Volume) volume = library.function<decltype(Mix_Volume)>("Mix_Volume");
-  decltype(&Mix_PlayChannel) playChannel = library.function<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
-  decltype(&Mix_Playing) playing = library.function<decltype(Mix_Playing)>("Mix_Playing");
-  decltype(&Mix_HaltChannel) haltChannel = library.function<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
-  decltype(&Mix_Pause) pause = library.function<decltype(Mix_Pause)>("Mix_Pause");
-  decltype(&Mix_Resume) resume = library.function<decltype(Mix_Resume)>("Mix_Resume");
-  decltype(&Mix_VolumeMusic) volumeMusic = library.function<decltype(Mix_VolumeMusic)>("Mix_VolumeMusic");
-  decltype(&Mix_FadeInMusicPos) fadeInMusicPos =
-      library.function<decltype(Mix_FadeInMusicPos)>("Mix_FadeInMusicPos");
-  decltype(&Mix_PlayingMusic) playingMusic = library.function<decltype(Mix_PlayingMusic)>("Mix_PlayingMusic");
-  decltype(&Mix_HaltMusic) haltMusic = library.function<decltype(Mix_HaltMusic)>("Mix_HaltMusic");
-  decltype(&Mix_PauseMusic) pauseMusic = library.function<decltype(Mix_PauseMusic)>("Mix_PauseMusic");
-  decltype(&Mix_ResumeMusic) resumeMusic = library.function<decltype(Mix_ResumeMusic)>("Mix_ResumeMusic");
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, openAudio, Mix_OpenAudio);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, closeAudio, Mix_CloseAudio);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, quit, Mix_Quit);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, allocateChannels, Mix_AllocateChannels);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, querySpec, Mix_QuerySpec);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, setPostMix, Mix_SetPostMix);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, loadClip, Mix_LoadWAV_RW);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, freeClip, Mix_FreeChunk);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, loadMusic, Mix_LoadMUS_RW);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, freeMusic, Mix_FreeMusic);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, groupAvailable, Mix_GroupAvailable);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, volume, Mix_Volume);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, playChannel, Mix_PlayChannel);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, playing, Mix_Playing);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, haltChannel, Mix_HaltChannel);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, pause, Mix_Pause);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, resume, Mix_Resume);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, volumeMusic, Mix_VolumeMusic);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, fadeInMusicPos, Mix_FadeInMusicPos);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, playingMusic, Mix_PlayingMusic);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, haltMusic, Mix_HaltMusic);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, pauseMusic, Mix_PauseMusic);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, resumeMusic, Mix_ResumeMusic);
 };
 
 // Raises an Error when the library is missing. It stays open to the end, after the last mixer, since its

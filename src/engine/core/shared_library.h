@@ -15,6 +15,7 @@ class SharedLibrary {
   SharedLibrary& operator=(const SharedLibrary&) = delete;
 
   // As in `library.function<decltype(curl_easy_init)>("curl_easy_init")`; raises an Error when it is missing.
+  // A table of them reads better through GRIMSPRAWL_LIBRARY_FUNCTION.
   template <class Function>
   Function* function(const char* symbol) const {
     return reinterpret_cast<Function*>(address(symbol));
@@ -28,3 +29,7 @@ class SharedLibrary {
 };
 
 }  // namespace engine
+
+// A member `name` that holds `symbol` of `library`, typed as the header declares it.
+#define GRIMSPRAWL_LIBRARY_FUNCTION(library, name, symbol) \
+  decltype(&symbol) name = (library).function<decltype(symbol)>(#symbol)

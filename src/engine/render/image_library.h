@@ -10,12 +10,11 @@ namespace engine {
 // it is opened when first needed, and may be opened early on another thread. It stays open to the end.
 struct ImageLibrary {
   SharedLibrary library{"libSDL2_image-2.0.so.0"};
-  decltype(&IMG_LoadSizedSVG_RW) loadSizedSvg =
-      library.function<decltype(IMG_LoadSizedSVG_RW)>("IMG_LoadSizedSVG_RW");
-  decltype(&IMG_Load_RW) load = library.function<decltype(IMG_Load_RW)>("IMG_Load_RW");
-  decltype(&IMG_isPNG) isPng = library.function<decltype(IMG_isPNG)>("IMG_isPNG");
-  decltype(&IMG_isJPG) isJpg = library.function<decltype(IMG_isJPG)>("IMG_isJPG");
-  decltype(&IMG_SavePNG) savePng = library.function<decltype(IMG_SavePNG)>("IMG_SavePNG");
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, loadSizedSvg, IMG_LoadSizedSVG_RW);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, load, IMG_Load_RW);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, isPng, IMG_isPNG);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, isJpg, IMG_isJPG);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, savePng, IMG_SavePNG);
 };
 
 // Raises an Error when the library is missing.

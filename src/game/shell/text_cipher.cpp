@@ -27,16 +27,14 @@ std::size_t paddingOf(std::string_view text) { return text.ends_with("==") ? 2 :
 // Only the backups and enciphered tables need it, so it is opened when first used.
 struct Crypto {
   engine::SharedLibrary library{"libcrypto.so.3"};
-  decltype(&EVP_EncodeBlock) encodeBlock = library.function<decltype(EVP_EncodeBlock)>("EVP_EncodeBlock");
-  decltype(&EVP_DecodeBlock) decodeBlock = library.function<decltype(EVP_DecodeBlock)>("EVP_DecodeBlock");
-  decltype(&EVP_CIPHER_CTX_new) newContext =
-      library.function<decltype(EVP_CIPHER_CTX_new)>("EVP_CIPHER_CTX_new");
-  decltype(&EVP_CIPHER_CTX_free) freeContext =
-      library.function<decltype(EVP_CIPHER_CTX_free)>("EVP_CIPHER_CTX_free");
-  decltype(&EVP_aes_256_ecb) aes256Ecb = library.function<decltype(EVP_aes_256_ecb)>("EVP_aes_256_ecb");
-  decltype(&EVP_CipherInit) init = library.function<decltype(EVP_CipherInit)>("EVP_CipherInit");
-  decltype(&EVP_CipherUpdate) update = library.function<decltype(EVP_CipherUpdate)>("EVP_CipherUpdate");
-  decltype(&EVP_CipherFinal) finish = library.function<decltype(EVP_CipherFinal)>("EVP_CipherFinal");
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, encodeBlock, EVP_EncodeBlock);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, decodeBlock, EVP_DecodeBlock);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, newContext, EVP_CIPHER_CTX_new);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, freeContext, EVP_CIPHER_CTX_free);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, aes256Ecb, EVP_aes_256_ecb);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, init, EVP_CipherInit);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, update, EVP_CipherUpdate);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library, finish, EVP_CipherFinal);
 };
 
 const Crypto& crypto() {

@@ -44,19 +44,15 @@ class Curl {
   static std::size_t discardAnswer(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
   engine::SharedLibrary library_{"libcurl.so.4"};
-  decltype(&curl_global_init) globalInit = library_.function<decltype(curl_global_init)>("curl_global_init");
-  decltype(&curl_global_cleanup) globalCleanup =
-      library_.function<decltype(curl_global_cleanup)>("curl_global_cleanup");
-  decltype(&curl_easy_escape) easyEscape = library_.function<decltype(curl_easy_escape)>("curl_easy_escape");
-  decltype(&curl_free) free = library_.function<decltype(curl_free)>("curl_free");
-  decltype(&curl_easy_init) easyInit = library_.function<decltype(curl_easy_init)>("curl_easy_init");
-  decltype(&curl_easy_cleanup) easyCleanup =
-      library_.function<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-  decltype(&curl_easy_setopt) setOption = library_.function<decltype(curl_easy_setopt)>("curl_easy_setopt");
-  decltype(&curl_easy_perform) easyPerform =
-      library_.function<decltype(curl_easy_perform)>("curl_easy_perform");
-  decltype(&curl_easy_strerror) easyStrerror =
-      library_.function<decltype(curl_easy_strerror)>("curl_easy_strerror");
+  GRIMSPRAWL_LIBRARY_FUNCTION(library_, globalInit, curl_global_init);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library_, globalCleanup, curl_global_cleanup);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library_, easyEscape, curl_easy_escape);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library_, free, curl_free);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library_, easyInit, curl_easy_init);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library_, easyCleanup, curl_easy_cleanup);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library_, setOption, curl_easy_setopt);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library_, easyPerform, curl_easy_perform);
+  GRIMSPRAWL_LIBRARY_FUNCTION(library_, easyStrerror, curl_easy_strerror);
 };
 
 namespace {
