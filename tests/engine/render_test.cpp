@@ -299,6 +299,32 @@ TEST_F(RenderTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
   }
 }
 
+// The first screen's pictures are painted before there is a window, and its first frame is the frame drawn
+// at once.
+TEST_F(RenderTest, AFramePaintedAheadIsTheFrameDrawnAtOnce) {
+  make(R"(<Object>
+    <Object at="0 0 3"><Sprite name="dusk:dusk" size="20 12"/></Object>
+    <Object at="-2 1 2" rotation="20"><Sprite name="test:flag" size="3 1"/></Object>
+    <Object at="2 -2 1"><Text text="Ahead" size="1" outlineColor="#ffffff"/></Object></Object>)");
+  Renderer renderer;
+  renderer.paintAhead(world(), {1280, 720});
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> window(
+      SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> output(
+      SDL_CreateSoftwareRenderer(window.get()), SDL_DestroyRenderer);
+  renderer.attach(output.get());
+  renderer.draw(world());
+  SDL_RenderFlush(output.get());
+  shoot();
+  const auto* drawn = static_cast<const uint32_t*>(window->pixels);
+  int differing = 0;
+  for (int i = 0; i < 1280 * 720; ++i) {
+    const Pixel whole = shot_.pixels[i];
+    differing += (drawn[i] & 0xffffff) != (uint32_t{whole.r} << 16 | whole.g << 8 | whole.b);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RenderTest, WindowPointsAllowForTheBars) {
   EXPECT_EQ(Renderer::toScreenPoint(camera(), {180, 0}, {1000, 360}), Vec2(0, 720));
   EXPECT_EQ(Renderer::toScreenPoint(camera(), {640, 680}, {640, 1000}), Vec2(1280, 0));

@@ -84,6 +84,17 @@ Artwork discArtwork() { return {"disc", paintDisc, true}; }
 Canvas::Canvas(SDL_Renderer* renderer, bool still)
     : renderer_(renderer), still_(still), software_(isSoftware(renderer)), textures_(renderer, still) {}
 
+void Canvas::attach(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  software_ = isSoftware(renderer);
+  textures_.attach(renderer);
+}
+
+void Canvas::dropFrame() {
+  outputs_.clear();
+  textures_.paintHere();
+}
+
 void Canvas::beginFrame(const Rect& view, const Rect& viewport) {
   const Vec2 scale = viewport.size() / view.size();
   toPixels_ = {{scale.x, 0}, {0, -scale.y}, {viewport.min + Vec2(-view.min.x, view.max.y) * scale, 0}};

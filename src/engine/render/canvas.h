@@ -22,8 +22,9 @@ Artwork discArtwork();
 // What drawables draw on. It takes world units and turns them into the output's pixels.
 class Canvas {
  public:
-  // A `still` is drawn only once, and so at its best at once.
+  // A `still` is drawn only once, and so at its best at once. With no renderer it only paints.
   explicit Canvas(SDL_Renderer* renderer, bool still = false);
+  void attach(SDL_Renderer* renderer);
 
   // Stretches the artwork over `area` of `frame`, and shows the left `share` of it.
   void draw(const Artwork& artwork, const Frame& frame, const Rect& area, Tint tint, float share = 1);
@@ -37,6 +38,8 @@ class Canvas {
   const Rect& view() const { return view_; }  // in the world
   void clipTo(const std::optional<Rect>& area);
   void endFrame();
+  // Ends the frame without drawing it, with its pictures painting still.
+  void dropFrame();
   void forgetTextures();
   // Draws the last frame again, whole and over black: what drawing only where it changed must match.
   void redrawWhole();

@@ -39,7 +39,8 @@ std::vector<const Drawable*> visibleFarToNear(const World& world) {
   return visible;
 }
 
-void drawWorld(const World& world, Canvas& canvas, Vec2 outputSize, bool showColliders) {
+// Leaves the frame to be ended.
+void issueWorld(const World& world, Canvas& canvas, Vec2 outputSize) {
   canvas.beginFrame(world.camera.view(), viewportIn(outputSize, world.camera));
   for (const Drawable* drawable : visibleFarToNear(world)) {
     const auto clip = clipOf(drawable->owner());
@@ -47,6 +48,10 @@ void drawWorld(const World& world, Canvas& canvas, Vec2 outputSize, bool showCol
     canvas.clipTo(clip);
     guarded([&] { drawable->draw(canvas); });
   }
+}
+
+void drawWorld(const World& world, Canvas& canvas, Vec2 outputSize, bool showColliders) {
+  issueWorld(world, canvas, outputSize);
   if (showColliders) {
     canvas.clipTo({});
     world.colliders.forEach(
@@ -59,7 +64,19 @@ void drawWorld(const World& world, Canvas& canvas, Vec2 outputSize, bool showCol
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target), canvas_(std::make_unique<Canvas>(target)) {}
 
+Renderer::Renderer() : Renderer(nullptr) {}
+
 Renderer::~Renderer() = default;
+
+void Renderer::attach(SDL_Renderer* target) {
+  target_ = target;
+  canvas_->attach(target);
+}
+
+void Renderer::paintAhead(World& world, PixelSize output) {
+  issueWorld(world, *canvas_, output);
+  canvas_->dropFrame();
+}
 
 void Renderer::draw(World& world) {
   PixelSize output{0};

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 
 struct SDL_Renderer;
 
@@ -18,12 +19,18 @@ class Renderer {
  public:
   // `target` must outlive it.
   explicit Renderer(SDL_Renderer* target);
+  // With no output yet, it can only paint ahead.
+  Renderer();
   ~Renderer();
+  void attach(SDL_Renderer* target);
 
   bool showColliders = false;
 
   // Leaves presenting the frame to the caller.
   void draw(World& world);
+  // Starts painting the pictures of the world's next frame on an output of that size, and draws nothing.
+  // So the first screen's pictures are painted while the window opens.
+  void paintAhead(World& world, PixelSize output);
 
   // The camera's screen point under a point of the window, given as mouse events do: from the upper left, in
   // the units of `windowSize`. A point on a bar lies outside the screen.

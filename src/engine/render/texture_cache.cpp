@@ -49,6 +49,17 @@ Painting paintInPlace(const Artwork& artwork, PixelSize size, PixelView into) {
   return {Bitmap(), solid.opaque, solid.rows, std::move(solid.columns)};
 }
 
+TexturePointer makeTexture(SDL_Renderer* renderer, PixelSize size) {
+  return TexturePointer(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+}
+
+PixelSize sizeOf(SDL_Texture* texture) {
+  PixelSize size{0};
+  SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+  return size;
+}
+
 // In software a texture is plain memory, which a painter may fill as well as a bitmap of its own.
 bool keepsPixelsInMemory(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -73,6 +84,11 @@ void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture
 
 TextureCache::TextureCache(SDL_Renderer* renderer, bool still)
     : renderer_(renderer), still_(still), paintsInPlace_(keepsPixelsInMemory(renderer)) {}
+
+void TextureCache::attach(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  paintsInPlace_ = keepsPixelsInMemory(renderer);
+}
 
 const Texture& TextureCache::get(const Artwork& artwork, PixelSize seen, bool withBitmap) {
   Texture& texture = choose(entries_[artwork.key], artwork, glm::min(seen, kLongestSide));
@@ -168,8 +184,8 @@ void TextureCache::store(Texture& texture, Painting painting) {
     return;
   }
 
-  texture.handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
-                                         bitmap.width, bitmap.height));
+  if (!texture.handle || sizeOf(texture.handle.get()) != PixelSize(bitmap.width, bitmap.height))
+    texture.handle = makeTexture(renderer_, {bitmap.width, bitmap.height});
   if (!texture.handle) {
     throw Error("cannot make a texture of {}x{}: {}", texture.size.x, texture.size.y, SDL_GetError());
   }
@@ -181,12 +197,25 @@ void TextureCache::store(Texture& texture, Painting painting) {
   }
 }
 
+void TextureCache::paintHere() {
+  for (Texture* texture : painting_) {
+    if (texture->painting.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+      texture->painting.wait();
+  }
+}
+
 void TextureCache::finishPainting() {
   std::vector<Texture*> painting = std::exchange(painting_, {});
   // Those left to this thread first, while the others go on.
   std::ranges::stable_partition(painting, [](const Texture* texture) {
     return texture->painting.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
   });
+  // Those painted elsewhere are given their textures while they paint.
+  for (Texture* texture : painting) {
+    if (!texture->handle &&
+        texture->painting.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+      texture->handle = makeTexture(renderer_, texture->size + 2);
+  }
   for (Texture* texture : painting) {
     store(*texture, paintedOrClear([&] { return texture->painting.get(); }, texture->size));
   }

@@ -69,12 +69,15 @@ struct Texture {
 // finishPainting has returned.
 class TextureCache {
  public:
-  // For a `still`, a single frame, nothing stands in.
+  // For a `still`, a single frame, nothing stands in. With no renderer it paints but stores nothing.
   TextureCache(SDL_Renderer* renderer, bool still);
+  void attach(SDL_Renderer* renderer);
 
   // `withBitmap` keeps its pixels beside the texture too.
   const Texture& get(const Artwork& artwork, PixelSize seen, bool withBitmap = false);
   bool painting() const { return !painting_.empty(); }
+  // Paints those left to this thread now, rather than in finishPainting.
+  void paintHere();
   void finishPainting();
   // Drops what has not been drawn for a while.
   void endFrame();

@@ -65,6 +65,8 @@ const Library& library() {
 
 }  // namespace
 
+void readSprites() { library(); }
+
 const SpriteImage* SpriteCollection::find(std::string_view imageName) const {
   const auto found = std::ranges::find(images, imageName, &SpriteImage::name);
   return found == images.end() ? nullptr : &*found;

@@ -41,6 +41,9 @@ struct SpriteCollection {
   const SpriteImage* find(std::string_view imageName) const;
 };
 
+// Reads every sprite file now, rather than when the first sprite is looked for.
+void readSprites();
+
 // These return null for an unknown name. What they return lives as long as the program.
 const SpriteCollection* findSpriteCollection(std::string_view name);
 // Looks in `preferred` first, then in every collection. "collection:name" looks in that one only.

@@ -11,7 +11,9 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/render/image_library.h"
+#include "engine/render/renderer.h"
 #include "engine/render/typeface.h"
+#include "engine/resources/sprite_library.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/window.h"
 #include "platform/fatal.h"
@@ -52,25 +54,32 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
       launch();
       return session;
     };
-    // Without its faces the game would run with no text at all. Finding them, and building the first screen,
-    // take a while, so both are done while the window opens: a window's size is known before it opens, the
-    // whole screen's only after. Nothing else touches the fonts or the world until then. A missing face is
-    // the fault named, even where there is no display either.
+    // Without its faces the game would run with no text at all. Finding them, building the first screen and
+    // painting its pictures take a while, so all are done while the window opens: a window's size is known
+    // before it opens, the whole screen's only after. Nothing else touches the fonts, the world or the
+    // renderer until then. A missing face is the fault named, even where there is no display either.
+    std::optional<Window> opened;
+    engine::Renderer renderer;  // destroyed before the window, whose textures it holds
     const std::shared_future<void> faces =
         std::async(std::launch::async, [] {
           for (const engine::Font font : {engine::Font::Heading, engine::Font::Body})
             engine::capHeightOf(font);
         }).share();
-    std::future<std::unique_ptr<Session>> started = std::async(std::launch::async, [&, faces] {
-      // Ready for the first frame's pictures. A missing library is reported by what needs it.
+    // Ready for the first frame's pictures. A missing library is reported by what needs it.
+    const std::future<void> imageLibrary = std::async(std::launch::async, [] {
       try {
         engine::images();
       } catch (const engine::Error&) {
       }
-      faces.wait();
-      return settings->fullscreen ? nullptr : start(settings->size);
     });
-    std::optional<Window> opened;
+    std::future<std::unique_ptr<Session>> started = std::async(std::launch::async, [&, faces] {
+      engine::readSprites();
+      faces.wait();
+      if (settings->fullscreen) return std::unique_ptr<Session>();
+      std::unique_ptr<Session> session = start(settings->size);
+      renderer.paintAhead(session->world(), {settings->size.width, settings->size.height});
+      return session;
+    });
     try {
       opened.emplace(*settings);
     } catch (const std::exception&) {
@@ -82,7 +91,7 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     Window& window = *opened;
     if (!session) session = start(window.sizeAtLaunch());
     session->world().audio().openDeviceWhenHeard();
-    window.run(*session);
+    window.run(*session, renderer);
     rememberWindow(window.windowedSize(), window.fullscreen());
     if (!gaveUp()) return EXIT_SUCCESS;
     tellPlayer(reasonForGivingUp(), settings->dataFolder);

@@ -58,34 +58,35 @@ Window::Window(const Settings& settings)
     : sizeAtLaunch_(launchSize(settings)),
       windowedSize_(settings.size),
       window_(createWindow(settings), SDL_DestroyWindow),
-      output_(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
-      renderer_(output_.get()) {
+      output_(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)),
+              SDL_DestroyRenderer) {
   SDL_StartTextInput();
 }
 
-void Window::run(Session& session) {
+void Window::run(Session& session, engine::Renderer& renderer) {
+  renderer.attach(output_.get());
   WallClock::time_point nextTick = WallClock::now();
   while (session.state() != Session::State::Over) {
     SDL_Event event;
     if (session.state() == Session::State::Paused) {
-      if (SDL_WaitEventTimeout(&event, kIdleMilliseconds)) handle(event, session);
+      if (SDL_WaitEventTimeout(&event, kIdleMilliseconds)) handle(event, session, renderer);
       nextTick = WallClock::now();
       continue;
     }
 
     std::this_thread::sleep_until(nextTick);
-    while (SDL_PollEvent(&event)) handle(event, session);
+    while (SDL_PollEvent(&event)) handle(event, session, renderer);
 
     const WallClock::time_point now = WallClock::now();
     nextTick = std::max(nextTick, now - (kMostTicksPerFrame - 1) * kTickLength);
     for (; nextTick <= now; nextTick += kTickLength) session.tick();
 
-    renderer_.draw(session.world());
+    renderer.draw(session.world());
     SDL_RenderPresent(output_.get());
   }
 }
 
-void Window::handle(const SDL_Event& event, Session& session) {
+void Window::handle(const SDL_Event& event, Session& session, engine::Renderer& renderer) {
   engine::Input& input = session.world().input;
   switch (event.type) {
     case SDL_QUIT: session.quit(); break;  // also SIGTERM and SIGINT
@@ -103,7 +104,7 @@ void Window::handle(const SDL_Event& event, Session& session) {
       }
       // The frame is drawn only where it changes, over what the window shows.
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        renderer_.forgetFrame();
+        renderer.forgetFrame();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.press(screenPoint(event.button.x, event.button.y));
@@ -117,7 +118,7 @@ void Window::handle(const SDL_Event& event, Session& session) {
     case SDL_TEXTINPUT: input.type(event.text.text); break;
     // The backdrop and the frame kept in textures go too.
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: renderer_.forgetTextures(); break;
+    case SDL_RENDER_DEVICE_RESET: renderer.forgetTextures(); break;
   }
 }
 

@@ -19,8 +19,9 @@ class Window {
   // What the game is laid out for, however the window is resized later.
   ScreenSize sizeAtLaunch() const { return sizeAtLaunch_; }
 
-  // Returns when the session is over.
-  void run(Session& session);
+  // Draws with `renderer`, which may have painted ahead, until the session is over. The renderer must be
+  // destroyed before the window.
+  void run(Session& session, engine::Renderer& renderer);
 
   // As the player left it, for the next launch: the size it has out of full screen, and whether it is in it.
   ScreenSize windowedSize() const { return windowedSize_; }
@@ -32,7 +33,7 @@ class Window {
     ~Video();
   };
 
-  void handle(const SDL_Event& event, Session& session);
+  void handle(const SDL_Event& event, Session& session, engine::Renderer& renderer);
   void handleKey(const SDL_Event& event, engine::Input& input);
   engine::Vec2 screenPoint(int x, int y) const;
   void toggleFullscreen();
@@ -42,7 +43,6 @@ class Window {
   ScreenSize windowedSize_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> output_;
-  engine::Renderer renderer_;
 };
 
 }  // namespace platform
