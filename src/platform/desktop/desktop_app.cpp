@@ -46,20 +46,11 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
     settings = loadSettings(argc, argv);
     if (!settings) return EXIT_SUCCESS;
 
-    DesktopDevice device(*settings);
-    const auto start = [&](ScreenSize size) {
-      auto session = std::make_unique<Session>(device, engine::WorldSettings{.seed = std::random_device()(),
-                                                                             .screenWidth = size.width,
-                                                                             .screenHeight = size.height});
-      launch();
-      return session;
-    };
-    // Without its faces the game would run with no text at all. Finding them, building the first screen and
-    // painting its pictures take a while, so all are done while the window opens: a window's size is known
-    // before it opens, the whole screen's only after. Nothing else touches the fonts, the world or the
-    // renderer until then. A missing face is the fault named, even where there is no display either.
-    std::optional<Window> opened;
-    engine::Renderer renderer;  // destroyed before the window, whose textures it holds
+    // Without its faces the game would run with no text at all. Finding them, reading the sprites, building
+    // the first screen and painting its pictures take a while, so all are done while the device and the
+    // window open: a window's size is known before it opens, the whole screen's only after. Nothing else
+    // touches the fonts, the sprites, the world or the renderer until then. A missing face is the fault
+    // named, even where there is no display either.
     const std::shared_future<void> faces =
         std::async(std::launch::async, [] {
           for (const engine::Font font : {engine::Font::Heading, engine::Font::Body})
@@ -72,8 +63,20 @@ int runDesktopApp(int argc, const char* const* argv, const std::function<void()>
       } catch (const engine::Error&) {
       }
     });
+    std::future<void> sprites = std::async(std::launch::async, engine::readSprites);
+
+    DesktopDevice device(*settings);
+    const auto start = [&](ScreenSize size) {
+      auto session = std::make_unique<Session>(device, engine::WorldSettings{.seed = std::random_device()(),
+                                                                             .screenWidth = size.width,
+                                                                             .screenHeight = size.height});
+      launch();
+      return session;
+    };
+    std::optional<Window> opened;
+    engine::Renderer renderer;  // destroyed before the window, whose textures it holds
     std::future<std::unique_ptr<Session>> started = std::async(std::launch::async, [&, faces] {
-      engine::readSprites();
+      sprites.wait();
       faces.wait();
       if (settings->fullscreen) return std::unique_ptr<Session>();
       std::unique_ptr<Session> session = start(settings->size);
