@@ -45,6 +45,17 @@ class RenderTest : public WorldTest {
     shot_ = Bitmap::take(IMG_Load((folder.path() / "shot.png").c_str()));
   }
 
+  // The pixels in which a window's frame, in RGB888, differs from the last screenshot.
+  int differingFromShot(const SDL_Surface& window) const {
+    const auto* drawn = static_cast<const uint32_t*>(window.pixels);
+    int differing = 0;
+    for (int i = 0; i < window.w * window.h; ++i) {
+      const Pixel whole = shot_.pixels[i];
+      differing += (drawn[i] & 0xffffff) != (uint32_t{whole.r} << 16 | whole.g << 8 | whole.b);
+    }
+    return differing;
+  }
+
   Pixel seenAt(float x, float y) const {
     const PixelSize point = camera().toScreen({x, y});
     return shot_.at(point.x, shot_.height - 1 - point.y);
@@ -289,13 +300,7 @@ TEST_F(RenderTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
     renderer.draw(world());
     SDL_RenderFlush(output.get());
     shoot();
-    const auto* drawn = static_cast<const uint32_t*>(window->pixels);
-    int differing = 0;
-    for (int i = 0; i < 1280 * 720; ++i) {
-      const Pixel whole = shot_.pixels[i];
-      differing += (drawn[i] & 0xffffff) != (uint32_t{whole.r} << 16 | whole.g << 8 | whole.b);
-    }
-    EXPECT_EQ(differing, 0) << name;
+    EXPECT_EQ(differingFromShot(*window), 0) << name;
   }
 }
 
@@ -316,13 +321,7 @@ TEST_F(RenderTest, AFramePaintedAheadIsTheFrameDrawnAtOnce) {
   renderer.draw(world());
   SDL_RenderFlush(output.get());
   shoot();
-  const auto* drawn = static_cast<const uint32_t*>(window->pixels);
-  int differing = 0;
-  for (int i = 0; i < 1280 * 720; ++i) {
-    const Pixel whole = shot_.pixels[i];
-    differing += (drawn[i] & 0xffffff) != (uint32_t{whole.r} << 16 | whole.g << 8 | whole.b);
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingFromShot(*window), 0);
 }
 
 TEST_F(RenderTest, WindowPointsAllowForTheBars) {
