@@ -49,9 +49,14 @@ Painting paintInPlace(const Artwork& artwork, PixelSize size, PixelView into) {
   return {Bitmap(), solid.opaque, solid.rows, std::move(solid.columns)};
 }
 
-TexturePointer makeTexture(SDL_Renderer* renderer, PixelSize size) {
-  return TexturePointer(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+TexturePointer makeTexture(SDL_Renderer* renderer, PixelSize size,
+                           SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) {
+  return TexturePointer(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, access, size.x, size.y));
+}
+
+// Deferred for a painting left to this thread, timed out for one still under way elsewhere.
+std::future_status statusOf(const Texture& texture) {
+  return texture.painting.wait_for(std::chrono::seconds(0));
 }
 
 PixelSize sizeOf(SDL_Texture* texture) {
@@ -154,8 +159,7 @@ Texture& TextureCache::paint(Entry& entry, const Artwork& artwork, PixelSize siz
 bool TextureCache::lockInPlace(Texture& texture) {
   if (!paintsInPlace_) return false;
   const PixelSize bordered = texture.size + 2;
-  TexturePointer handle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
-                                          bordered.x, bordered.y));
+  TexturePointer handle = makeTexture(renderer_, bordered, SDL_TEXTUREACCESS_STREAMING);
   void* pixels = nullptr;
   int pitch = 0;
   if (!handle || SDL_LockTexture(handle.get(), nullptr, &pixels, &pitch) != 0) return false;
@@ -199,21 +203,18 @@ void TextureCache::store(Texture& texture, Painting painting) {
 
 void TextureCache::paintHere() {
   for (Texture* texture : painting_) {
-    if (texture->painting.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
-      texture->painting.wait();
+    if (statusOf(*texture) == std::future_status::deferred) texture->painting.wait();
   }
 }
 
 void TextureCache::finishPainting() {
   std::vector<Texture*> painting = std::exchange(painting_, {});
   // Those left to this thread first, while the others go on.
-  std::ranges::stable_partition(painting, [](const Texture* texture) {
-    return texture->painting.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
-  });
+  std::ranges::stable_partition(
+      painting, [](const Texture* texture) { return statusOf(*texture) == std::future_status::deferred; });
   // Those painted elsewhere are given their textures while they paint.
   for (Texture* texture : painting) {
-    if (!texture->handle &&
-        texture->painting.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+    if (!texture->handle && statusOf(*texture) == std::future_status::timeout)
       texture->handle = makeTexture(renderer_, texture->size + 2);
   }
   for (Texture* texture : painting) {
