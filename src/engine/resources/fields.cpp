@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 #include <pugixml.hpp>
+#include <ranges>
 
 #include "engine/core/strings.h"
 #include "engine/resources/resources.h"
@@ -36,12 +37,16 @@ Fields convert(pugi::xml_node node, PlaceFinder& places, int depth) {
   Fields fields{
       .element = node.name(), .place = places.at(node.offset_debug()), .content = node.text().get()};
   if (depth > kDeepestNesting) fields.fail("is nested too deeply");
-  for (const pugi::xml_attribute attribute : node.attributes()) {
+  // Sized once: the sprite sheets alone hold thousands of elements, read on the way to the first frame.
+  const auto attributes = node.attributes();
+  fields.attributes.reserve(std::distance(attributes.begin(), attributes.end()));
+  for (const pugi::xml_attribute attribute : attributes) {
     fields.attributes.push_back({attribute.name(), attribute.value()});
   }
-  for (const pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_element) fields.children.push_back(convert(child, places, depth + 1));
-  }
+  auto elements = node.children() |
+                  std::views::filter([](pugi::xml_node child) { return child.type() == pugi::node_element; });
+  fields.children.reserve(std::ranges::distance(elements));
+  for (const pugi::xml_node child : elements) fields.children.push_back(convert(child, places, depth + 1));
   return fields;
 }
 

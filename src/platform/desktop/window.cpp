@@ -61,6 +61,9 @@ Window::Window(const Settings& settings)
       output_(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)),
               SDL_DestroyRenderer) {
   SDL_StartTextInput();
+  // Black until the first frame, which then finds the window's pixels already made.
+  SDL_SetRenderDrawColor(output_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(output_.get());
 }
 
 void Window::run(Session& session, engine::Renderer& renderer) {
