@@ -215,6 +215,15 @@ TEST_F(RenderTest, APicturePaintedInPlaceIsThePicturePaintedAlone) {
   }
 }
 
+// The rasteriser streaks dashes, differently each time.
+TEST_F(RenderTest, ADashedStrokeIsRefused) {
+  addResource("sprites/dashed.svg", R"(<svg><symbol id="dashed" viewBox="-50 -50 100 100">
+    <path d="M0-40A40 40 0 0 1 40 0" stroke="#208" stroke-width="6" stroke-dasharray="12 7"/></symbol></svg>)");
+  const SpriteImage* image = findSpriteImage("dashed:dashed");
+  ASSERT_NE(image, nullptr);
+  EXPECT_THROW(image->toSvg({40, 40}), Error);
+}
+
 TEST_F(RenderTest, AnUnknownSpriteIsReportedAndChangesNothing) {
   const auto sprite = make(R"(<Object><Sprite name="test:white"/></Object>)")->sprite();
   sprite->show("nonesuch");

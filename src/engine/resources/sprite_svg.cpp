@@ -1,4 +1,5 @@
-// The rasteriser knows neither <use>, classes nor currentColor, so they are spelt out for it here.
+// The rasteriser knows neither <use>, classes nor currentColor, so they are spelt out for it here. It draws
+// dashes from memory it never set, streaked and different each time, so a dashed stroke is refused.
 
 #include "engine/resources/sprite_library.h"
 
@@ -89,6 +90,8 @@ class SvgWriter {
     body_ += fmt::format("<{} opacity=\"{}\"", name, context.opacity);
     for (const auto& each : style.attributes) {
       if (each.name == "id" || each.name == "class" || each.name == "opacity") continue;
+      if (each.name == "stroke-dasharray")
+        element.fail("has a dashed stroke: draw each dash as a stroke of its own");
       const bool isPaint = each.name == "fill" || each.name == "stroke";
       body_ +=
           fmt::format(" {}=\"{}\"", each.name, isPaint ? paint(each.value, element, context) : each.value);

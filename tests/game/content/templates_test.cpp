@@ -53,5 +53,19 @@ TEST_F(Content, NoTemplateNamesASpriteThatTwoCollectionsShare) {
   }
 }
 
+// One that the rasteriser cannot be given would be left clear.
+TEST_F(Content, EverySpriteCanBeGivenToTheRasteriser) {
+  constexpr std::string_view kFolder = "sprites/";
+  int written = 0;
+  for (const std::string& file : engine::resources::list("sprites")) {
+    for (const engine::SpriteImage& image :
+         engine::findSpriteCollection(file.substr(kFolder.size()))->images) {
+      EXPECT_NO_THROW(image.toSvg({64, 64})) << file << ": " << image.name;
+      ++written;
+    }
+  }
+  EXPECT_GT(written, 500);
+}
+
 }  // namespace
 }  // namespace game
